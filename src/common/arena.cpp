@@ -1,0 +1,23 @@
+#include "common/arena.h"
+
+namespace QuorvaneFilters {
+
+// Pages double, so that a small arena stays small and a large one asks for memory seldom.
+void Arena::AddPage(std::size_t leastSize) {
+    constexpr std::size_t kFirstPageSize = std::size_t{2} << 10;
+    constexpr std::size_t kLargestPageSize = std::size_t{4} << 20;
+    const std::size_t doubled = pages.empty() ? kFirstPageSize : 2 * (limit - pages.back().get());
+    const std::size_t size = std::max(leastSize, std::min(doubled, kLargestPageSize));
+    pages.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+    next = pages.back().get();
+    limit = next + size;
+}
+
+void Arena::Reset() {
+    if (pages.empty())
+        return;
+    pages.erase(pages.begin(), pages.end() - 1);
+    next = pages.back().get();
+}
+
+}  // namespace QuorvaneFilters

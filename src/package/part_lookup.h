@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "package/zip_package.h"
+
+namespace QuorvaneFilters::Packaging {
+
+/// The member that holds the part of that name (ECMA-376 Part 2), or null. Beside the name itself this tries what
+/// some writers make of it: backslashes for slashes, and the other case for the file name's first letter.
+const Part* FindPackagePart(const ZipPackage& package, std::u16string_view partName);
+
+}  // namespace QuorvaneFilters::Packaging

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string_view>
+
+#include "package/part.h"
+#include "package/zip_records.h"
+
+namespace QuorvaneFilters::Packaging {
+
+/// A read-only ZIP container over bytes that the caller keeps alive. No read leaves those bytes, whatever they hold.
+class ZipPackage {
+public:
+    /// Finds the central directory and lists the members. False when the bytes are no package.
+    bool Open(std::span<const std::uint8_t> data);
+
+    /// The member of exactly that name, less one leading '/'; null when there is none.
+    const Part* GetPart(std::string_view utf8Name) const;
+
+private:
+    bool IsValidEndOfCentralDirectory(std::size_t offset);
+    bool ReadCentralDirectory();
+
+    EndOfCentralDirectory end;
+    std::map<std::string_view, Part> members;
+    std::span<const std::uint8_t> bytes;  ///< Once open, without what follows the end record.
+    std::size_t entriesLeftToCheck = 0;
+};
+
+}  // namespace QuorvaneFilters::Packaging

@@ -1,0 +1,62 @@
+#include "common/text.h"
+
+#include <gtest/gtest.h>
+
+#include "common/number_text.h"
+#include "common/unicode.h"
+
+namespace QuorvaneFilters {
+namespace {
+
+using Views = std::vector<std::u16string_view>;
+
+TEST(Text, SplittingAppendsAndGivesNoEmptyPieces) {
+    StringSplitter splitter{.delimiters = u":;"};
+    for (const std::u16string_view text : {u"", u":", u"::A1:;B2:", u"C"})
+        SplitString(splitter, text);
+    EXPECT_EQ(splitter.tokens, (Views{u"A1", u"B2", u"C"}));
+}
+
+TEST(Text, AValueBlockKeepsEmptyValuesAndDropsAnUnfinishedOne) {
+    EXPECT_EQ(SplitMultiString(u"1\0\0two\0b", 8), (Views{u"1", u"", u"two"}));
+    EXPECT_EQ(SplitMultiString(nullptr, 5), Views{});
+}
+
+TEST(Text, PercentDecoding) {
+    const std::pair<std::u16string_view, std::u16string> cases[] = {
+        {u"a%20b", u"a b"},       {u"100%", u"100%"},       {u"%2", u"%2"},   {u"%zz1%%41", u"%zz1%A"},
+        {u"a+b?c+d", u"a+b?c d"}, {u"%C3%a9", u"\xC3\xA9"}, {u"%3F+", u"?+"}, {u"a%00b", u"a%00b"},
+    };
+    for (const auto& [text, decoded] : cases)
+        EXPECT_EQ(PercentDecode(text), decoded) << ToUtf8(text);
+}
+
+TEST(Text, SurrogatesInEachConversion) {
+    const std::u16string text =
+        u"é😀\xD800"
+        u"a\xDC00\xD800";
+    EXPECT_EQ(Utf16ToCodePoints(text), (std::vector<char32_t>{0xE9, 0x1F600, U'?', U'a', 0xDC00, 0xD800}));
+    EXPECT_EQ(NarrowToAscii(text), "???a??");
+    EXPECT_EQ(ToUtf8(text), "é😀\uFFFDa\uFFFD");
+    EXPECT_EQ(ToUtf8(std::u16string_view(u"€\0b", 3)), "€");
+
+    std::string sink;
+    EXPECT_EQ(EncodeUtf8(sink, U'€', 2), 0);
+    EXPECT_EQ(EncodeUtf8(sink, kMaxCodePoint + 1, 3), 3);
+    EXPECT_EQ(sink, "\uFFFD");
+}
+
+TEST(Text, NumbersArePrintedAsPrintfDoes) {
+    EXPECT_EQ(IntToWString(INT64_MIN), u"-9223372036854775808");
+    EXPECT_EQ(FormatNarrowString(3, 7), u"007");
+    EXPECT_EQ(FormatNarrowString(3, -7), u"-07");
+    std::u16string text;
+    FormatWideString(text, std::chars_format::fixed, 2, 1.005);
+    EXPECT_EQ(text, u"1.00");
+    FormatWideString(text, std::chars_format::scientific, 9, 123456789012);
+    EXPECT_EQ(text, u"1.234567890e+11");
+    EXPECT_EQ(FormatWideString(text, std::chars_format::fixed, 1000, -1.7e308), 1311U);
+}
+
+}  // namespace
+}  // namespace QuorvaneFilters
