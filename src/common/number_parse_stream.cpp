@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "common/ascii.h"
+#include "common/number_text.h"
 #include "common/unicode.h"
 
 namespace QuorvaneFilters {
@@ -17,9 +18,6 @@ struct Numeral {
     std::u16string_view fraction;
     std::int64_t exponent = 0;
 };
-
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 std::int64_t ExponentValue(std::u16string_view digits) {
     constexpr std::int64_t kBeyondAnyText = std::int64_t{1} << 40;

@@ -4,6 +4,7 @@
 
 #include "frame/excel_filter.h"
 #include "frame/result_list.h"
+#include "numformat/services.h"
 #include "qvsheet/qvsheet.h"
 
 using namespace QuorvaneFilters;
@@ -38,8 +39,8 @@ HGLOBAL GetSupportedNumberFormats() {
     return MakeResultList(SupportedNumberFormats);
 }
 
-QvResult ValidateNumberFormat(const char16_t*, std::uint32_t*) {
-    return QV_FAILED;
+QvResult ValidateNumberFormat(const char16_t* code, std::uint32_t* errorPosition) {
+    return RunValidateNumberFormat(code, errorPosition);
 }
 
 HGLOBAL GetSupportedFormulaFunctions() {
@@ -50,9 +51,10 @@ QvResult GetFormulaInputCells(std::uint32_t, const char16_t*, std::uint32_t, std
     return QV_FAILED;
 }
 
-QvResult GetFormulaResult(std::uint32_t, const char16_t*, const char16_t*, std::uint32_t, std::uint32_t,
-                          const char16_t*, std::uint32_t, char16_t**) {
-    return QV_FAILED;
+QvResult GetFormulaResult(std::uint32_t, const char16_t* formula, const char16_t* numberFormat, std::uint32_t,
+                          std::uint32_t, const char16_t* values, std::uint32_t valuesLength, char16_t** out) {
+    return static_cast<QvResult>(formula == nullptr ? FormatFirstValue(numberFormat, values, valuesLength, out)
+                                                    : FormulaResultCode::Failed);
 }
 
 QvResult ConvertFormula(const char16_t*, std::uint32_t, std::uint32_t, std::uint16_t, char16_t**) {

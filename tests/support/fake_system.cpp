@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "numformat/format_cache.h"
+
 namespace QuorvaneFilters::Testing {
 namespace {
 
@@ -17,6 +19,16 @@ T* Counted(T* resource, int& count) {
 }
 
 }  // namespace
+
+FakeSystem::FakeSystem() {
+    Platform::ReplaceSystem(this);
+    ResetNumberFormats();
+}
+
+FakeSystem::~FakeSystem() {
+    Platform::ReplaceSystem(nullptr);
+    ResetNumberFormats();
+}
 
 HGLOBAL FakeSystem::AllocateBlock(Platform::BlockKind kind, std::size_t size) {
     return allocationFails() ? nullptr : Counted(native.AllocateBlock(kind, size), liveAllocations);

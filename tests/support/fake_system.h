@@ -25,11 +25,12 @@ struct FakeFile {
 using FakeDevice = std::function<std::int32_t(std::u16string_view face, std::int32_t height, std::u16string_view text)>;
 
 /// The current system for as long as it lives. Memory and code pages are the native ones, counted and made to fail on
-/// request; files, devices and the locale are the test's.
+/// request; files, devices and the locale are the test's. The library keeps a fact of the locale once it has read it,
+/// so set the locale first.
 class FakeSystem final : public Platform::System, NonCopyable {
 public:
-    FakeSystem() { Platform::ReplaceSystem(this); }
-    ~FakeSystem() override { Platform::ReplaceSystem(nullptr); }
+    FakeSystem();
+    ~FakeSystem() override;
 
     /// Asked before each allocation or resize of a block or host string; true makes it fail.
     std::function<bool()> allocationFails = [] { return false; };
