@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "common/text.h"
+#include "common/unicode.h"
+#include "numformat/builtin_formats.h"
+#include "numformat/format_cache.h"
+#include "support/fake_system.h"
+
+namespace QuorvaneFilters::Import::Parsers {
+namespace {
+
+/// Each fragment as its kind's number and its code, sections apart by " ; ". A minute has an 'M' for its kind.
+std::string Describe(std::u16string_view code) {
+    std::string text;
+    for (const NumberFormatSection& section : ParseNumberFormat(code, false).sections) {
+        text += text.empty() ? "" : " ; ";
+        for (const auto& fragment : section) {
+            const auto* time = fragment->As<TimeFormatFragment>();
+            const bool minute = time != nullptr && time->part == TimeFormatPart::Minute;
+            text += minute ? "M" : std::to_string(static_cast<int>(fragment->kind));
+            text.append("<").append(ToUtf8(fragment->GetFormatCode())).append(">");
+        }
+    }
+    return text;
+}
+
+using Case = std::pair<std::u16string_view, std::string_view>;
+
+TEST(CodeParser, EveryKindOfFragmentIsReadAndWrittenBack) {
+    const Case cases[] = {
+        {u"#,##0.0??%", "7<#>9<,>7<##>7<0>8<.>7<0>7<?\?>11<%>"},
+        {u"0E+00e-0", "7<0>1<E+00>1<E-0>"},
+        {u"(\\x\\-)_)*=@", "0<(\\x-)>14<_)>12<*=>10<@>"},
+        {uR"(-"a\"b\\;""")", R"(0<->0<"a\"b\\;">0<"">)"},
+        {u"[Magenta][<=100][<>][>5][*2]", "2<[Magenta]>5<[<=100]>5<[<>]>5<[>5]>5<[*2]>"},
+        {u"[$-409][$€-407][$EUR][$kr-]", "3<[$-409]>4<[$€-407]>4<[$EUR]>4<[$kr]>"},
+        {u"[$€][red][>][hhh][d]0", "7<0>"},
+        {u"eegggrb1yyb2A/PAM/PM", "6<ee>6<ggg>6<r>6<b1>6<yy>6<b2>13<A/P>13<AM/PM>"},
+        {u"0;;", "7<0> ; "},
+        {u"0;[Red]-0", "7<0> ; 2<[Red]>0<->7<0>"},
+    };
+    for (const auto& [code, fragments] : cases)
+        EXPECT_EQ(Describe(code), fragments) << ToUtf8(code);
+}
+
+TEST(CodeParser, MonthsBesideHoursAndSecondsAreMinutes) {
+    const Case cases[] = {
+        {u"h:mm", "6<h>0<:>M<mm>"},   {u"m\"x\"s", "M<m>0<\"x\">6<s>"}, {u"h;mm", "6<h> ; M<mm>"},
+        {u"[hh]mm", "6<[hh]>M<mm>"},  {u"[m][s]", "M<[m]>6<[s]>"},      {u"hmmms", "6<h>6<mmm>6<s>"},
+        {u"mm.ss", "6<mm>8<.>6<ss>"}, {u"hdm", "6<h>6<d>6<m>"},
+    };
+    for (const auto& [code, fragments] : cases)
+        EXPECT_EQ(Describe(code), fragments) << ToUtf8(code);
+}
+
+TEST(CodeParser, FailuresHaveAMessageAndAPosition) {
+    constexpr std::string_view kEnd = "Unexpected end of input.";
+    constexpr std::string_view kGeneric = "Unexpected token in generic state.";
+    constexpr std::string_view kLength = "Invalid date / time placeholder length.";
+    constexpr std::string_view kZeros = "Missing zero(s) after scientific format placeholder.";
+    constexpr std::string_view kColor = "Color is not the first element in this section.";
+    const std::tuple<std::u16string_view, std::uint32_t, std::string_view> cases[] = {
+        {u"", 0, kEnd},
+        {u"0_", 2, kEnd},
+        {u"*", 1, kEnd},
+        {u"0\\", 2, kEnd},
+        {u"\"a\\\"", 4, kEnd},
+        {u"0E", 2, kEnd},
+        {u"[Red", 4, kEnd},
+        {u"yyb", 3, kEnd},
+        {u"h A/", 2, kEnd},
+        {u"h AM/P", 2, kEnd},
+        {u"General", 0, kGeneric},
+        {u"dd/MM", 3, kGeneric},
+        {u"0 €", 2, kGeneric},
+        {u"0E0", 2, "Unexpected token in exponent state."},
+        {u"h#", 1, "Number formatting symbol encountered in date / time format."},
+        {u"0;h", 2, "Date / time formatting symbol encountered in number format."},
+        {u"0[]", 1, "Empty square bracket content."},
+        {u"-[Red]", 2, kColor},
+        {u"[>100][Red]0", 7, kColor},
+        {u"h AM/pm", 2, "Unexpected tokens in AM/PM state."},
+        {u"yyb3", 3, "Unexpected token in Japanese calendar ID state."},
+        {u"0.0E+", 3, kZeros},
+        {u"0E-#", 1, kZeros},
+        {u"yb", 0, kLength},
+        {u"d-yyy", 2, kLength},
+        {u"dmmmmmm ", 1, kLength},
+        {u"hhhm", 0, kLength},
+    };
+    for (const auto& [code, position, message] : cases) {
+        SCOPED_TRACE(ToUtf8(code));
+        try {
+            ParseNumberFormat(code, true);
+            ADD_FAILURE() << "It parsed.";
+        } catch (const NumberFormatError& error) {
+            EXPECT_EQ(error.what(), message);
+            EXPECT_EQ(error.position, position);
+        }
+    }
+}
+
+TEST(CodeParser, EveryBuiltinFormatIsFoundAndParses) {
+    for (const BuiltinNumberFormat& row : BuiltinNumberFormats) {
+        EXPECT_EQ(FindBuiltinNumberFormat(row.id), &row);
+        EXPECT_NE(TryParseNumberFormat(row.code), nullptr) << row.id;
+    }
+    for (const std::uint32_t id : {0, 5, 44, 50})
+        EXPECT_EQ(FindBuiltinNumberFormat(id), nullptr) << id;
+}
+
+TEST(FormatCache, CodesWithOneHashKeepTheirOwnParses) {
+    static_assert(HashText(u"0@") == HashText(u"1!") && HashText(u"#@") == HashText(u"$!"));
+    ParseNumberFormat(u"0@", true);
+    ParseNumberFormat(u"#@", true);
+    EXPECT_EQ(TryParseNumberFormat(u"1!"), nullptr);
+    EXPECT_THROW(ParseNumberFormat(u"1!", false), NumberFormatError);
+    EXPECT_EQ(Describe(u"$!"), "0<$!>");
+}
+
+TEST(FormatCache, OnlyAStoredParseIsKept) {
+    const Testing::FakeSystem system;
+    const ParsedNumberFormat* stored = &ParseNumberFormat(u"0.0", true);
+    const ParsedNumberFormat* passing = &ParseNumberFormat(u"0.00", false);
+    EXPECT_EQ(&ParseNumberFormat(u"0.0", false), stored);
+    EXPECT_NE(TryParseNumberFormat(u"0.00"), passing);
+    ClearNumberFormatCache();
+    EXPECT_EQ(&ParseNumberFormat(u"0.0", false), passing);
+}
+
+}  // namespace
+}  // namespace QuorvaneFilters::Import::Parsers
