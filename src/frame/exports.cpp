@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "formula/export_bodies.h"
+#include "formula/kernels/kernel_factory.h"
 #include "frame/excel_filter.h"
 #include "frame/result_list.h"
 #include "numformat/services.h"
@@ -44,28 +46,33 @@ QvResult ValidateNumberFormat(const char16_t* code, std::uint32_t* errorPosition
 }
 
 HGLOBAL GetSupportedFormulaFunctions() {
-    return nullptr;
+    return MakeResultList(ExcelFormulas::Calculation::ListSupportedFunctions());
 }
 
-QvResult GetFormulaInputCells(std::uint32_t, const char16_t*, std::uint32_t, std::uint32_t, HGLOBAL*) {
-    return QV_FAILED;
+QvResult GetFormulaInputCells(std::uint32_t cellIndex, const char16_t* formula, std::uint32_t columnCount,
+                              std::uint32_t rowCount, HGLOBAL* out) {
+    return ExcelFormulas::RunGetFormulaInputCells(cellIndex, formula, columnCount, rowCount, out);
 }
 
-QvResult GetFormulaResult(std::uint32_t, const char16_t* formula, const char16_t* numberFormat, std::uint32_t,
-                          std::uint32_t, const char16_t* values, std::uint32_t valuesLength, char16_t** out) {
-    return static_cast<QvResult>(formula == nullptr ? FormatFirstValue(numberFormat, values, valuesLength, out)
-                                                    : FormulaResultCode::Failed);
+QvResult GetFormulaResult(std::uint32_t cellIndex, const char16_t* formula, const char16_t* numberFormat,
+                          std::uint32_t columnCount, std::uint32_t rowCount, const char16_t* values,
+                          std::uint32_t valuesLength, char16_t** out) {
+    return ExcelFormulas::RunGetFormulaResult(cellIndex, formula, numberFormat, columnCount, rowCount, values,
+                                              valuesLength, out);
 }
 
-QvResult ConvertFormula(const char16_t*, std::uint32_t, std::uint32_t, std::uint16_t, char16_t**) {
-    return QV_FAILED;
+QvResult ConvertFormula(const char16_t* formula, std::uint32_t cellIndex, std::uint32_t columnCount, std::uint16_t mode,
+                        char16_t** out) {
+    return ExcelFormulas::RunConvertFormula(formula, cellIndex, columnCount, mode, out);
 }
 
-QvResult UpdateCellReferences(const char16_t*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::int32_t,
-                              char16_t**) {
-    return QV_FAILED;
+QvResult UpdateCellReferences(const char16_t* formula, std::uint32_t cellIndex, std::uint32_t columnCount,
+                              std::uint32_t firstCellIndex, std::uint32_t lastCellIndex, std::int32_t insert,
+                              char16_t** out) {
+    return ExcelFormulas::RunUpdateCellReferences(formula, cellIndex, columnCount, firstCellIndex, lastCellIndex,
+                                                  insert, out);
 }
 
-QvResult ValidateFormula(const char16_t*, std::uint32_t*, std::int32_t) {
-    return QV_FAILED;
+QvResult ValidateFormula(const char16_t* formula, std::uint32_t* errorPosition, std::int32_t notation) {
+    return ExcelFormulas::RunValidateFormula(formula, errorPosition, notation);
 }

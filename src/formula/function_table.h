@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace QuorvaneFilters::ExcelFormulas {
+
+enum class FunctionResultKind : std::uint8_t { Number, Text, Logical, Array, Error, Reference, Any, ReferenceOrValue };
+
+/// A row of FunctionInfoTable.
+struct FunctionInfo {
+    static constexpr std::int32_t kUnchecked = -1;
+    static constexpr std::int32_t kUnbounded = INT32_MAX;
+
+    /// True for any count when the row carries none.
+    constexpr bool Takes(std::size_t count) const {
+        return minArgs == kUnchecked ||
+               (count >= static_cast<std::size_t>(minArgs) && count <= static_cast<std::size_t>(maxArgs));
+    }
+
+    /// The row's index.
+    std::uint32_t Id() const;
+
+    std::u16string_view name;
+    FunctionResultKind resultKind;
+    std::int32_t minArgs = kUnchecked;
+    std::int32_t maxArgs = kUnchecked;
+};
+
+/// The row with exactly that name, or null: names are upper case.
+const FunctionInfo* FindFunction(std::u16string_view name);
+
+}  // namespace QuorvaneFilters::ExcelFormulas

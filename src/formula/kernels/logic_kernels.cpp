@@ -1,0 +1,196 @@
+// The functions that give logicals, pick among their arguments, or describe a value.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "common/value_readers.h"
+#include "formula/kernels/kernels.h"
+#include "formula/tree/cell_reference.h"
+
+namespace QuorvaneFilters::ExcelFormulas::Calculation {
+namespace {
+
+bool HasTruthValue(const CalculationResult& value) {
+    return value.Type() == ResultType::Logical || value.Type() == ResultType::Number;
+}
+
+/// AND and OR let the texts of a range and an empty cell pass, and no other.
+bool IsStrayText(const CalculationResult* value) {
+    return value->Type() == ResultType::String && !value->fromRange &&
+           (value->source == nullptr || !value->IsEmptyText());
+}
+
+/// `decisive` is the value at which the walk stops: false for AND, true for OR. To AND a text is false; OR skips it.
+CalculationResult Connect(const Arguments& arguments, bool decisive) {
+    RequireCount(arguments, 1, kAnyCount);
+    const std::vector<const CalculationResult*> values = FlattenArguments(arguments);
+    if (std::ranges::any_of(values, IsStrayText))
+        return ValueError();
+    bool anyCounted = false;
+    for (const CalculationResult* value : values) {
+        if (!HasTruthValue(*value) && (decisive || value->Type() != ResultType::String))
+            continue;
+        if ((value->ToNumber() != 0.0) == decisive)
+            return LogicalResult(decisive);
+        anyCounted = true;
+    }
+    return anyCounted ? LogicalResult(!decisive) : ValueError();
+}
+
+CalculationResult Chosen(const CalculationResult& argument) {
+    return argument.Type() == ResultType::Empty ? NumberResult(0.0) : argument;
+}
+
+/// #VALUE! when the position names no argument of CHOOSE.
+CalculationResult ChooseAt(const CalculationResult& position, const Arguments& arguments) {
+    const double index = position.ToNumber();
+    if (position.Type() == ResultType::Number && index >= 1.0 && index < static_cast<double>(arguments.size()))
+        return Chosen(arguments[static_cast<std::size_t>(index)]);
+    return ValueError();
+}
+
+CalculationResult ChooseEach(const ResultArray& positions, const Arguments& arguments) {
+    // This is the one place where a text is multiplied. Without a bound, CHOOSE({1,1},...)&"" would double it with
+    // each level of nesting until the host's memory is gone.
+    constexpr std::size_t kMaxTextUnits = std::size_t{1} << 20;
+    std::size_t textUnits = 0;
+    ResultArray row = {.columnCount = positions.elements.size()};
+    for (const CalculationResult& position : positions.elements) {
+        CalculationResult& value = row.elements.emplace_back(ChooseAt(position, arguments));
+        textUnits += value.Type() == ResultType::String ? value.GetString().size() : 0;
+        if (value.Type() == ResultType::Error || value.Type() == ResultType::Array || textUnits > kMaxTextUnits)
+            return ValueError();
+        value.fromRange = true;
+    }
+    return ArrayResult(std::move(row));
+}
+
+/// Whether a number comes from a cell whose text is more than a number, such as 5% or Q3.
+bool ComesFromText(const CalculationResult& number) {
+    return number.source != nullptr && number.source->referenceKind == ReferenceKind::Single &&
+           !ParseDouble(static_cast<const SingleCellRef*>(number.source)->valueText);
+}
+
+/// The tests look only at the top left cell of a range.
+const CalculationResult& FirstElement(const Arguments& arguments) {
+    return FlattenArrayRows(OnlyArgument(arguments)).front();
+}
+
+CalculationResult HasRemainder(const Arguments& arguments, double remainder) {
+    const CalculationResult& value = FirstElement(arguments);
+    if (value.Type() != ResultType::Number || !std::isfinite(value.ToNumber()))
+        return ValueError();
+    return LogicalResult(std::fabs(std::fmod(std::trunc(value.ToNumber()), 2.0)) == remainder);
+}
+
+enum class TypeNumber { Number = 1, Text = 2, Logical = 4, Error = 16, Other = 64 };
+
+TypeNumber TypeNumberOf(const CalculationResult& value) {
+    switch (value.Type()) {
+        case ResultType::Number:
+            return ComesFromText(value) ? TypeNumber::Text : TypeNumber::Number;
+        case ResultType::String:
+            return TypeNumber::Text;
+        case ResultType::Logical:
+            return TypeNumber::Logical;
+        case ResultType::Error:
+            return TypeNumber::Error;
+        default:
+            return TypeNumber::Other;
+    }
+}
+
+}  // namespace
+
+CalculationResult True::Calculate(const Arguments& arguments, const CellPosition&) const {
+    RequireCount(arguments, 0, 0);
+    return LogicalResult(true);
+}
+
+CalculationResult False::Calculate(const Arguments& arguments, const CellPosition&) const {
+    RequireCount(arguments, 0, 0);
+    return LogicalResult(false);
+}
+
+CalculationResult Na::Calculate(const Arguments&, const CellPosition&) const {
+    return ErrorResult(ErrorConstantID::NotAvailable);
+}
+
+CalculationResult Not::Calculate(const Arguments& arguments, const CellPosition&) const {
+    const CalculationResult& value = OnlyArgument(arguments);
+    return HasTruthValue(value) ? LogicalResult(value.ToNumber() == 0.0) : ValueError();
+}
+
+CalculationResult And::Calculate(const Arguments& arguments, const CellPosition&) const {
+    return Connect(arguments, false);
+}
+
+CalculationResult Or::Calculate(const Arguments& arguments, const CellPosition&) const {
+    return Connect(arguments, true);
+}
+
+// A number is no condition, and both branches have been evaluated by now.
+CalculationResult If::Calculate(const Arguments& arguments, const CellPosition&) const {
+    enum Argument { Condition, Then, Else };
+    RequireCount(arguments, Then + 1, Else + 1);
+    if (arguments[Condition].Type() != ResultType::Logical)
+        return ValueError();
+    if (arguments[Condition].GetLogical())
+        return Chosen(arguments[Then]);
+    return arguments.size() > Else ? Chosen(arguments[Else]) : LogicalResult(false);
+}
+
+CalculationResult Choose::Calculate(const Arguments& arguments, const CellPosition&) const {
+    RequireCount(arguments, 2, kAnyCount);
+    const CalculationResult& position = arguments[0];
+    return position.Type() == ResultType::Array ? ChooseEach(position.GetArray(), arguments)
+                                                : ChooseAt(position, arguments);
+}
+
+CalculationResult N::Calculate(const Arguments& arguments, const CellPosition&) const {
+    const CalculationResult& value = OnlyArgument(arguments);
+    const TypeNumber type = TypeNumberOf(value);
+    if (type == TypeNumber::Error)
+        return ErrorResult(value.GetErrorId());
+    return NumberResult(type == TypeNumber::Number || type == TypeNumber::Logical ? value.ToNumber() : 0.0);
+}
+
+CalculationResult Type::Calculate(const Arguments& arguments, const CellPosition&) const {
+    return NumberResult(static_cast<int>(TypeNumberOf(OnlyArgument(arguments))));
+}
+
+CalculationResult IsRef::Calculate(const Arguments& arguments, const CellPosition&) const {
+    return LogicalResult(OnlyArgument(arguments).source != nullptr);
+}
+
+CalculationResult IsBlank::Calculate(const Arguments& arguments, const CellPosition&) const {
+    return LogicalResult(FirstElement(arguments).IsEmptyText());
+}
+
+CalculationResult IsText::Calculate(const Arguments& arguments, const CellPosition&) const {
+    const CalculationResult& value = FirstElement(arguments);
+    return LogicalResult(value.Type() == ResultType::String && !value.IsEmptyText());
+}
+
+CalculationResult IsNonText::Calculate(const Arguments& arguments, const CellPosition&) const {
+    const CalculationResult& value = FirstElement(arguments);
+    return LogicalResult(value.Type() != ResultType::String || value.IsEmptyText());
+}
+
+CalculationResult IsNumber::Calculate(const Arguments& arguments, const CellPosition&) const {
+    return LogicalResult(FirstElement(arguments).Type() == ResultType::Number);
+}
+
+CalculationResult IsLogical::Calculate(const Arguments& arguments, const CellPosition&) const {
+    return LogicalResult(FirstElement(arguments).Type() == ResultType::Logical);
+}
+
+CalculationResult IsEven::Calculate(const Arguments& arguments, const CellPosition&) const {
+    return HasRemainder(arguments, 0.0);
+}
+
+CalculationResult IsOdd::Calculate(const Arguments& arguments, const CellPosition&) const {
+    return HasRemainder(arguments, 1.0);
+}
+
+}  // namespace QuorvaneFilters::ExcelFormulas::Calculation

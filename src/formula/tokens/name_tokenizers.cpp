@@ -1,0 +1,146 @@
+#include "formula/tokens/name_tokenizers.h"
+
+#include "common/ascii.h"
+
+using namespace QuorvaneFilters;
+
+void WorkbookNameTokenizer::Consume() {
+    const bool isFirst = position == first;
+    const char16_t c = ReadCharacter();
+    if (c == u']' || (c == u'!' && !isFirst && !hasDelimiter)) {
+        closedByBracket = c == u']';
+        return isFirst ? Reject() : Accept();
+    }
+    if (c == u'?' || c == u'[' || c == u'*' || c == u':' || (form == Form::Bare && EndsOperand(c)))
+        return Reject();
+    if (c == u'\'' && (!hasDelimiter || ReadCharacter() != u'\''))
+        return Reject();
+    hasDelimiter = hasDelimiter || IsDelimiter(c);
+    if (AtEnd())
+        RejectAt(last);
+}
+
+bool NameTokenizer::StartsName(char16_t c) {
+    return IsAsciiLetter(c) || c == u'\\' || c == u'_';
+}
+
+void NameTokenizer::Consume() {
+    if (state == State::Start) {
+        ReadWorkbookPart();
+        state = State::Name;
+        nameStart = position;
+        return StartsName(ReadCharacter()) ? AcceptIfAtEnd() : Reject();
+    }
+    const char16_t c = ReadCharacter();
+    if (StartsName(c) || IsAsciiDigit(c))
+        AcceptIfAtEnd();
+    else
+        FinishAtDelimiter(c);
+}
+
+void NameTokenizer::ReadWorkbookPart() {
+    WorkbookNameTokenizer part(context, position, last, WorkbookNameTokenizer::Form::Bare);
+    if (part.Run()) {
+        workbook = part.Text();
+        position = part.Position() + 1;
+    } else if (part.StoppedAtColon()) {
+        startsSheetRange =
+            WorkbookNameTokenizer(context, part.Position(), last, WorkbookNameTokenizer::Form::Bare).Run();
+    }
+}
+
+std::u16string_view SheetNameTokenizer::Sheet() const {
+    return context.Unquote(context.Slice(first, (AfterColon() ? colon : position) - 1), u'\'');
+}
+
+std::u16string_view SheetNameTokenizer::LastSheet() const {
+    return AfterColon() ? context.Unquote(context.Slice(colon + 1, position - 1), u'\'') : std::u16string_view();
+}
+
+void SheetNameTokenizer::Consume() {
+    const char16_t c = ReadCharacter();
+    if (c == u'?' || c == u'[' || c == u'\\' || c == u']' || c == u'*')
+        return Reject();
+    switch (state) {
+        case State::NameStart:
+            return c == u'\'' || c == u':' ? Reject() : TakeNameCharacter(c);
+        case State::Plain:
+            return ConsumePlain(c);
+        case State::NeedsQuotes:
+            return ConsumeInQuotes(c);
+    }
+}
+
+void SheetNameTokenizer::ConsumePlain(char16_t c) {
+    if (c == u'!' || c == u'\'')
+        return AfterColon() && firstNeedsQuotes != secondNeedsQuotes ? Reject() : Accept();
+    if (c == u':')
+        StartSecondName();
+    else
+        TakeNameCharacter(c);
+}
+
+void SheetNameTokenizer::ConsumeInQuotes(char16_t c) {
+    const bool doubledQuote = c == u'\'' && PeekCharacter() == u'\'';
+    if (doubledQuote)
+        ReadCharacter();
+    else if (c == u'!' || c == u'\'')
+        Accept();
+    else if (c == u'/' || (c == u':' && afterDoubledQuote))
+        Reject();
+    else if (c == u':')
+        StartSecondName();
+    afterDoubledQuote = doubledQuote;
+}
+
+void SheetNameTokenizer::TakeNameCharacter(char16_t c) {
+    specialCharacter = specialCharacter || c == u'/';
+    state = State::Plain;
+    if (!IsDelimiter(c))
+        return;
+    if (specialCharacter)
+        return Reject();
+    (AfterColon() ? secondNeedsQuotes : firstNeedsQuotes) = true;
+    state = State::NeedsQuotes;
+}
+
+void SheetNameTokenizer::StartSecondName() {
+    if (AfterColon())
+        return Reject();
+    colon = position - 1;
+    state = State::NameStart;
+}
+
+void WorkSheetPrefixTokenizer::Consume() {
+    const bool quoted = Take(u'\'');
+    if ((!Take(u'[') || ReadWorkbook(quoted)) && ReadSheets(quoted) && (!quoted || Take(u'\'')) && Take(u'!'))
+        Accept();
+    else
+        Reject();
+}
+
+bool WorkSheetPrefixTokenizer::Take(char16_t c) {
+    if (PeekCharacter() != c)
+        return false;
+    ++position;
+    return true;
+}
+
+bool WorkSheetPrefixTokenizer::ReadWorkbook(bool quoted) {
+    WorkbookNameTokenizer name(context, position, last, WorkbookNameTokenizer::Form::Bracketed);
+    if (!name.Run() || !name.closedByBracket || (name.hasDelimiter && !quoted))
+        return false;
+    prefix.workbook = name.Text();
+    position = name.Position() + 1;
+    return true;
+}
+
+bool WorkSheetPrefixTokenizer::ReadSheets(bool quoted) {
+    SheetNameTokenizer names(context, position, last);
+    if (!names.Run() || (quoted ? names.specialCharacter : names.firstNeedsQuotes))
+        return false;
+    prefix.sheet = names.Sheet();
+    prefix.lastSheet = names.LastSheet();
+    position = names.Position();
+    return true;
+}

@@ -1,0 +1,95 @@
+// The tokenizers of defined names, and of the workbook and sheet names that stand before a '!'.
+#pragma once
+
+#include <string_view>
+
+#include "formula/tokens/tokenizer.h"
+
+/// Reads a workbook's name, which starts after its bracket if it has one, and accepts on the ']' or '!' that ends it.
+class WorkbookNameTokenizer final : public Tokenizer {
+public:
+    /// A bare name, with no bracket before it, is given up at the first operator. Were it followed any further, each
+    /// name of a long sum would be read to the end of the formula.
+    enum class Form { Bracketed, Bare };
+
+    WorkbookNameTokenizer(const TokenContext& context, int first, int last, Form form)
+        : Tokenizer(context, first, last), first(first), form(form) {}
+
+    std::u16string_view Text() const { return context.Unquote(context.Slice(first, position - 1), u'\''); }
+    /// After a rejection: whether a colon was the reason. Position() is then the index after it.
+    bool StoppedAtColon() const { return context.text[position - 1] == u':'; }
+
+    bool hasDelimiter = false;
+    bool closedByBracket = false;
+
+private:
+    void Consume() override;
+
+    int first;
+    Form form;
+};
+
+/// A defined name, which may have a workbook or a sheet before it.
+class NameTokenizer final : public Tokenizer {
+public:
+    NameTokenizer(const TokenContext& context, int first, int last) : Tokenizer(context, first, last) {}
+
+    static bool StartsName(char16_t c);
+
+    std::u16string_view Text() const { return context.Slice(nameStart, position); }
+
+    std::u16string_view workbook;   ///< Set even when no name follows it.
+    bool startsSheetRange = false;  ///< The stretch starts like First:Last!, whatever else was read.
+
+private:
+    enum class State { Start, Name };
+
+    void Consume() override;
+    void ReadWorkbookPart();
+
+    State state = State::Start;
+    int nameStart = 0;
+};
+
+/// Reads one sheet name, or two with a colon between them, and accepts on the '!' or the quote that ends them.
+class SheetNameTokenizer final : public Tokenizer {
+public:
+    SheetNameTokenizer(const TokenContext& context, int first, int last)
+        : Tokenizer(context, first, last), first(first) {}
+
+    std::u16string_view Sheet() const;
+    std::u16string_view LastSheet() const;
+
+    bool firstNeedsQuotes = false;
+    bool secondNeedsQuotes = false;
+    bool specialCharacter = false;
+
+private:
+    enum class State { NameStart, Plain, NeedsQuotes };
+
+    void Consume() override;
+    void ConsumePlain(char16_t c);
+    void ConsumeInQuotes(char16_t c);
+    void TakeNameCharacter(char16_t c);
+    void StartSecondName();
+    bool AfterColon() const { return colon >= 0; }
+
+    State state = State::NameStart;
+    int first;
+    int colon = -1;
+    bool afterDoubledQuote = false;
+};
+
+/// Reads Sheet!, 'Sheet'!, [Book]Sheet! or '[Book]Sheet'!, and accepts on the '!'.
+class WorkSheetPrefixTokenizer final : public Tokenizer {
+public:
+    WorkSheetPrefixTokenizer(const TokenContext& context, int first, int last) : Tokenizer(context, first, last) {}
+
+    QuorvaneFilters::ExcelFormulas::SheetPrefix prefix;
+
+private:
+    void Consume() override;
+    bool Take(char16_t c);
+    bool ReadWorkbook(bool quoted);
+    bool ReadSheets(bool quoted);
+};

@@ -1,0 +1,105 @@
+#include "formula/tokens/operand_recognition.h"
+
+#include "common/ascii.h"
+#include "formula/tokens/literal_tokenizers.h"
+#include "formula/tokens/name_tokenizers.h"
+
+using namespace QuorvaneFilters;
+
+namespace {
+
+using Start = CellReferenceTokenizer::Start;
+
+template <typename Literal, typename LiteralTokenizer>
+Expression* RecognizeLiteral(const TokenContext& context, int start, int end) {
+    LiteralTokenizer tokenizer(context, start, end);
+    return tokenizer.Run() ? context.arena.Make<Literal>(context, start, tokenizer.Position()) : nullptr;
+}
+
+bool StartsAddress(char16_t c, ExcelFormulas::ReferenceStyle notation) {
+    if (notation == ExcelFormulas::ReferenceStyle::R1C1)
+        return c == u'R' || c == u'C';
+    return IsAsciiUpper(c) || c == u'$' || (IsAsciiDigit(c) && c != u'0');
+}
+
+Expression* RecognizeAt(const TokenContext& context, int start, int end) {
+    const char16_t c = context.text[start];
+    if (c == u'[' || c == u'\'')
+        return RecognizeCellReference(context, start, end, Start::Prefix);
+    if (StartsAddress(c, context.notation)) {
+        if (Expression* reference = RecognizeCellReference(context, start, end, Start::Address))
+            return reference;
+    }
+    if (IsAsciiDigit(c) || c == u'.')
+        return RecognizeLiteral<NumericalConstant, NumericalConstantTokenizer>(context, start, end);
+    if (c == u'#')
+        return RecognizeLiteral<ErrorConstant, ErrorConstantTokenizer>(context, start, end);
+    if (c == u'F' || c == u'T') {
+        if (Expression* logical = RecognizeLiteral<LogicalConstant, LogicalConstantTokenizer>(context, start, end))
+            return logical;
+    }
+    return NameTokenizer::StartsName(c) ? RecognizeName(context, start, end) : nullptr;
+}
+
+}  // namespace
+
+// Only the first character that is no operator needs a trial: an operand further on would not reach back over it.
+Expression* RecognizeOperand(const TokenContext& context, int gapStart, int gapEnd) {
+    int start = gapStart;
+    while (start <= gapEnd && Tokenizer::EndsOperand(context.text[start]))
+        ++start;
+    Expression* operand = start <= gapEnd ? RecognizeAt(context, start, gapEnd) : nullptr;
+    return operand != nullptr && operand->firstIndex <= gapStart ? operand : nullptr;
+}
+
+Expression* RecognizeCellReference(const TokenContext& context, int start, int end, Start startState) {
+    CellReferenceTokenizer tokenizer(context, start, end, startState);
+    if (!tokenizer.Run())
+        return nullptr;
+    return context.arena.Make<CellReference>(context, start, tokenizer.Position(), tokenizer.fields);
+}
+
+Expression* RecognizeName(const TokenContext& context, int start, int end) {
+    NameTokenizer name(context, start, end);
+    const bool isName = name.Run();
+    CellRangeDirectionTokenizer word(context, start, end);
+    if (!name.startsSheetRange && word.Run()) {
+        return context.arena.Make<CellReference>(context, start, word.Position(),
+                                                 CellReference::Fields{.direction = word.direction});
+    }
+    if (!name.workbook.empty() || name.startsSheetRange) {
+        if (Expression* reference = RecognizeCellReference(context, start, end, Start::Prefix))
+            return reference;
+    }
+    return isName ? context.arena.Make<NameToken>(context, start, name.Position(), name.Text(), name.workbook)
+                  : nullptr;
+}
+
+bool ExpressionConcatenation::FillOperandGaps(const TokenContext& context) {
+    ArenaVector<Expression*> filled;
+    int gapStart = spanStart;
+    const auto take = [&](Expression* token) {
+        filled.Append(context.arena, token);
+        gapStart = token->lastIndex + 1;
+    };
+    const auto fillUpTo = [&](int gapEnd) {
+        while (gapStart <= gapEnd) {
+            Expression* operand = RecognizeOperand(context, gapStart, gapEnd);
+            if (operand == nullptr) {
+                context.SetErrorPosition(gapStart);
+                return false;
+            }
+            take(operand);
+        }
+        return true;
+    };
+    for (Expression* child : children) {
+        if (!fillUpTo(child->firstIndex - 1))
+            return false;
+        take(child);
+    }
+    if (!fillUpTo(spanEnd))
+        return false;
+    children = filled;
+    return true;
+}

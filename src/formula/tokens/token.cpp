@@ -1,0 +1,102 @@
+#include "formula/tokens/token.h"
+
+#include <algorithm>
+
+#include "common/operator_table.h"
+#include "formula/tokens/tokenizer.h"
+
+using namespace QuorvaneFilters;
+
+namespace {
+
+constexpr auto kNotFound = std::u16string_view::npos;
+
+std::u16string_view WithLeadingZero(Arena& arena, std::u16string_view number) {
+    if (!number.starts_with(u'.'))
+        return number;
+    const std::span units = arena.MakeArray<char16_t>(number.size() + 1);
+    units[0] = u'0';
+    number.copy(&units[1], number.size());
+    return {units.data(), units.size()};
+}
+
+}  // namespace
+
+std::u16string_view TokenContext::Unquote(std::u16string_view quoted, char16_t quote) const {
+    if (quoted.find(quote) == kNotFound)
+        return quoted;
+    const std::span units = arena.MakeArray<char16_t>(quoted.size());
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < quoted.size(); i += quoted[i] == quote ? 2 : 1)
+        units[length++] = quoted[i];
+    return {units.data(), length};
+}
+
+void Expression::CollectOperators(const TokenContext& context, int end, Blanks blanks) {
+    firstIndex = CollectPrefixOperators(context, position - 1, blanks);
+    std::ranges::reverse(prefixOperators);
+    lastIndex = CollectPostfixOperators(context, end + 1);
+}
+
+// Scans backwards, and so finds the operators from right to left.
+int Expression::CollectPrefixOperators(const TokenContext& context, int index, Blanks blanks) {
+    const int nextToOperand = index;
+    for (; index >= 0; --index) {
+        const char16_t c = context.text[index];
+        if (c == u',') {
+            followsComma = true;
+            return index;
+        }
+        if (c == u' ')
+            continue;
+        if (c == u'%' || !Tokenizer::EndsOperand(c))
+            break;
+        const int end = index;
+        if (index > 0 && (c == u'=' || c == u'>') && FindOperator(context.Slice(index - 1, end)) != nullptr)
+            --index;
+        prefixOperators.Append(context.arena, {index, context.Slice(index, end)});
+    }
+    if (blanks == Blanks::Intersection && index >= 0 && index < nextToOperand && prefixOperators.Empty())
+        prefixOperators.Append(context.arena, {index, OperatorOf(OperatorId::Intersection).symbol});
+    return index + 1;
+}
+
+int Expression::CollectPostfixOperators(const TokenContext& context, int index) {
+    for (; index < std::ssize(context.text) && context.text[index] == u'%'; ++index)
+        postfixOperators.Append(context.arena, PostfixOperator(index));
+    return index - 1;
+}
+
+ExpressionConcatenation::ExpressionConcatenation(const TokenContext& context, int spanStart, int spanEnd)
+    : ExpressionConcatenation(FormulaTokenType::ExpressionConcatenation, spanStart, spanStart, spanEnd) {
+    blank = context.Slice(spanStart, spanEnd).find_first_not_of(u' ') == kNotFound;
+    if (blank)
+        firstIndex = lastIndex = spanEnd;
+    else
+        CollectOperators(context, spanEnd, Blanks::Intersection);
+}
+
+ParenthesisPair::ParenthesisPair(const TokenContext& context, int open, int close)
+    : ParenthesisPair(FormulaTokenType::ParenthesisPair, open, open, close) {
+    CollectOperators(context, close, Blanks::Intersection);
+}
+
+FunctionExpression::FunctionExpression(const TokenContext& context, int nameStart, int open, int close)
+    : ParenthesisPair(FormulaTokenType::FunctionExpression, nameStart, open, close),
+      functionName(context.Slice(nameStart, open - 1)) {
+    CollectOperators(context, close, Blanks::Dropped);
+}
+
+CellReference::CellReference(const TokenContext& context, int start, int end, const Fields& fields)
+    : Expression(FormulaTokenType::CellReference, start), fields(fields) {
+    CollectOperators(context, end, Blanks::Intersection);
+}
+
+Constant::Constant(FormulaTokenType type, const TokenContext& context, int start, int end, std::u16string_view text)
+    : Expression(type, start), text(text) {
+    CollectOperators(context, end, Blanks::Dropped);
+}
+
+NumericalConstant::NumericalConstant(const TokenContext& context, int start, int end)
+    : Constant(FormulaTokenType::NumericalConstant, context, start, end,
+               WithLeadingZero(context.arena, context.Slice(start, end))) {}

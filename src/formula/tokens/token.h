@@ -1,0 +1,200 @@
+// The tokens of a formula. They live in the arena of one parse and never leave the parser. Indexes count 16-bit units
+// from 0, and ranges of them include both ends.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/arena.h"
+#include "formula/arena_vector.h"
+#include "formula/vocabulary.h"
+
+/// What the tokens and the tokenizers of one parse share.
+struct TokenContext {
+    std::u16string_view text;
+    QuorvaneFilters::ExcelFormulas::ReferenceStyle notation;
+    QuorvaneFilters::Arena& arena;
+    /// Operands are recognised by trial, so this may be left from a trial that failed although another one then read
+    /// the text. It means something only when the whole parse fails.
+    std::uint32_t& errorPosition;
+
+    std::u16string_view Slice(int first, int last) const { return text.substr(first, last - first + 1); }
+
+    /// The text with each doubled quote made single.
+    std::u16string_view Unquote(std::u16string_view quoted, char16_t quote) const;
+
+    void SetErrorPosition(int index) const { errorPosition = static_cast<std::uint32_t>(index); }
+    void SetErrorPositionIfUnset(int index) const {
+        if (errorPosition == QuorvaneFilters::ExcelFormulas::kNoErrorPosition)
+            SetErrorPosition(index);
+    }
+};
+
+enum class FormulaTokenType : std::uint8_t {
+    PrefixOperator = 0,
+    PostfixOperator = 2,
+    ExpressionConcatenation,
+    ParenthesisPair,
+    FunctionExpression,
+    CellReference,
+    NumericalConstant,
+    LogicalConstant,
+    ErrorConstant,
+    StringConstant,
+    NameToken,
+    ArrayConstant,
+};
+
+class Token {
+public:
+    FormulaTokenType Type() const { return type; }
+
+    int position;  ///< Of the token's own first character, without its operators.
+
+protected:
+    Token(FormulaTokenType type, int position) : position(position), type(type) {}
+
+private:
+    FormulaTokenType type;
+};
+
+/// An operator before an operand. A binary operator is the first prefix operator of its right operand.
+class PrefixOperator : public Token {
+public:
+    PrefixOperator(int position, std::u16string_view text)
+        : Token(FormulaTokenType::PrefixOperator, position), text(text) {}
+
+    std::u16string_view text;
+};
+
+class PostfixOperator : public Token {
+public:
+    explicit PostfixOperator(int position) : Token(FormulaTokenType::PostfixOperator, position) {}
+
+    static constexpr std::u16string_view text = u"%";
+};
+
+/// An operand or a span, together with the operators on both sides of it.
+class Expression : public Token {
+public:
+    bool isArgument = false;
+    bool followsComma = false;
+    int firstIndex = -1;  ///< Includes the prefix operators, and the comma before them.
+    int lastIndex = -1;   ///< Includes the postfix operators.
+    QuorvaneFilters::ArenaVector<PrefixOperator> prefixOperators;
+    QuorvaneFilters::ArenaVector<PostfixOperator> postfixOperators;
+
+protected:
+    /// What blanks are that stand between the operand and the one before it, with no operator among them.
+    enum class Blanks { Dropped, Intersection };
+
+    using Token::Token;
+
+    /// Takes the operators around the text from `position` to `end`, and sets the two indexes.
+    void CollectOperators(const TokenContext& context, int end, Blanks blanks);
+
+private:
+    int CollectPrefixOperators(const TokenContext& context, int index, Blanks blanks);
+    int CollectPostfixOperators(const TokenContext& context, int index);
+};
+
+/// A span of the text with the tokens in it: the whole formula, or what stands between commas.
+class ExpressionConcatenation : public Expression {
+public:
+    ExpressionConcatenation(const TokenContext& context, int spanStart, int spanEnd);
+
+    /// Reads the operands that stand between the children, until they cover the span. False, with the error position
+    /// at the start of the gap, when one does not read.
+    bool FillOperandGaps(const TokenContext& context);
+
+    bool blank = false;
+    int spanStart;
+    int spanEnd;
+    QuorvaneFilters::ArenaVector<Expression*> children;  ///< In the order of the text.
+
+protected:
+    ExpressionConcatenation(FormulaTokenType type, int position, int spanStart, int spanEnd)
+        : Expression(type, position), spanStart(spanStart), spanEnd(spanEnd) {}
+};
+
+class ParenthesisPair : public ExpressionConcatenation {
+public:
+    ParenthesisPair(const TokenContext& context, int open, int close);
+
+protected:
+    ParenthesisPair(FormulaTokenType type, int position, int open, int close)
+        : ExpressionConcatenation(type, position, open + 1, close - 1) {}
+};
+
+class FunctionExpression : public ParenthesisPair {
+public:
+    FunctionExpression(const TokenContext& context, int nameStart, int open, int close);
+
+    std::u16string_view functionName;
+};
+
+/// A cell, a range or a direction word.
+class CellReference : public Expression {
+public:
+    struct Fields {
+        QuorvaneFilters::ExcelFormulas::SheetPrefix prefix = {};
+        QuorvaneFilters::ExcelFormulas::WrittenAddress first = {};
+        QuorvaneFilters::ExcelFormulas::WrittenAddress second = {};  ///< Has no parts for a single cell.
+        QuorvaneFilters::ExcelFormulas::Direction direction = QuorvaneFilters::ExcelFormulas::Direction::None;
+    };
+
+    CellReference(const TokenContext& context, int start, int end, const Fields& fields);
+
+    Fields fields;
+};
+
+class Constant : public Expression {
+public:
+    std::u16string_view text;
+
+protected:
+    Constant(FormulaTokenType type, const TokenContext& context, int start, int end, std::u16string_view text);
+};
+
+class NumericalConstant : public Constant {
+public:
+    /// A leading point gets a zero before it.
+    NumericalConstant(const TokenContext& context, int start, int end);
+};
+
+class LogicalConstant : public Constant {
+public:
+    LogicalConstant(const TokenContext& context, int start, int end)
+        : Constant(FormulaTokenType::LogicalConstant, context, start, end, context.Slice(start, end)) {}
+};
+
+class ErrorConstant : public Constant {
+public:
+    ErrorConstant(const TokenContext& context, int start, int end)
+        : Constant(FormulaTokenType::ErrorConstant, context, start, end, context.Slice(start, end)) {}
+};
+
+class StringConstant : public Constant {
+public:
+    StringConstant(const TokenContext& context, int openingQuote, int closingQuote)
+        : Constant(FormulaTokenType::StringConstant, context, openingQuote, closingQuote,
+                   context.Unquote(context.Slice(openingQuote + 1, closingQuote - 1), u'"')) {}
+};
+
+class NameToken : public Constant {
+public:
+    NameToken(const TokenContext& context, int start, int end, std::u16string_view name, std::u16string_view workbook)
+        : Constant(FormulaTokenType::NameToken, context, start, end, name), workbook(workbook) {}
+
+    std::u16string_view workbook;
+};
+
+class ArrayConstant : public Constant {
+public:
+    using Row = QuorvaneFilters::ArenaVector<Constant*>;
+
+    ArrayConstant(const TokenContext& context, int open, int close, QuorvaneFilters::ArenaVector<Row> rows)
+        : Constant(FormulaTokenType::ArrayConstant, context, open, close, {}), rows(rows) {}
+
+    QuorvaneFilters::ArenaVector<Row> rows;  ///< Neither they nor any of them is empty.
+};

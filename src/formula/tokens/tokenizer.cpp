@@ -1,0 +1,50 @@
+#include "formula/tokens/tokenizer.h"
+
+#include <algorithm>
+
+bool Tokenizer::Run() {
+    while (result == TokenizerResult::Running && !AtEnd())
+        Consume();
+    if (result == TokenizerResult::Running)
+        Reject();
+    return result == TokenizerResult::Accepted;
+}
+
+std::u16string_view Tokenizer::PeekCharacters(int count) const {
+    return count <= last - position + 1 ? context.text.substr(position, count) : std::u16string_view();
+}
+
+std::u16string_view Tokenizer::ReadCharacters(int count) {
+    const std::u16string_view characters = PeekCharacters(count);
+    position += count;
+    return characters;
+}
+
+void Tokenizer::Accept() {
+    --position;
+    result = TokenizerResult::Accepted;
+}
+
+void Tokenizer::Reject() {
+    context.SetErrorPositionIfUnset(std::min(position - 1, last));
+    result = TokenizerResult::Rejected;
+}
+
+void Tokenizer::RejectAt(int index) {
+    context.SetErrorPosition(index);
+    result = TokenizerResult::Rejected;
+}
+
+void Tokenizer::FinishAtDelimiter(char16_t c) {
+    if (!EndsOperand(c))
+        return Reject();
+    --position;
+    Accept();
+}
+
+void Tokenizer::Finish() {
+    if (AtEnd())
+        Accept();
+    else
+        FinishAtDelimiter(ReadCharacter());
+}
