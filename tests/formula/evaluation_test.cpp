@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "formula/formula_calls.h"
+
+namespace QuorvaneFilters::Testing {
+namespace {
+
+TEST(Evaluation, OperatorsBindByLevelAndGroupFromTheLeft) {
+    ExpectValues({
+        {"10-2-3", "5"},
+        {"8/4/2", "1"},
+        {"2^3^2", "64"},
+        {"1+2*3^2", "19"},
+        {"(1+2)*3", "9"},
+        {"-2^2", "4"},
+        {"1+2&3*4", "312"},
+        {"1<2=TRUE", "TRUE"},
+        {R"(1&2="12")", "TRUE"},
+        {"2*-50%", "-1"},
+    });
+}
+
+TEST(Evaluation, OperatorsConvertFewOperands) {
+    ExpectValues({
+        {"A2+1", "1"},
+        {"1+C2", "1"},
+        {R"("1"+1)", "#VALUE!"},
+        {"B2+1", "2"},
+        {"B2^2", "#VALUE!"},
+        {"A1:B1+1", "#VALUE!"},
+        {R"((A2&"")+1)", "#VALUE!"},
+        {"1/C2", "#DIV/0!"},
+        {R"(TRUE&1.5&{1,"a";2,#N/A})", "TRUE1.5{1,a;2,#N/A}"},
+        {"A1 B1", "#N/A"},
+        {"(A1,B1)", "#N/A"},
+        {R"(1="1")", "FALSE"},
+        {R"(1<="1")", "TRUE"},
+        {R"(1>="1")", "TRUE"},
+        {"1<>TRUE", "TRUE"},
+        {R"("B"<"a")", "TRUE"},
+        {R"("a"="A")", "FALSE"},
+        {"TRUE>FALSE", "TRUE"},
+        {"2<=1", "FALSE"},
+        {"{1}={1}", "FALSE"},
+    });
+}
+
+TEST(Evaluation, UnaryOperatorsDependOnTheirOperand) {
+    ExpectValues({
+        {"-TRUE", "TRUE"},
+        {"-(TRUE)", "-1"},
+        {"--(TRUE)", "TRUE"},
+        {R"(+"2"+1)", "3"},
+        {R"("50"%)", "0.5"},
+        {R"(-"x")", "#VALUE!"},
+        {"-{2,3}", "-2"},
+        {"{2,-3}%", "{2,-3}"},
+        {"-D1", "5"},
+        {"B1%%", "0.0002"},
+        {"-A2", "abc"},
+        {"-(A2)", "#VALUE!"},
+        {"-A1:B1", "#VALUE!"},
+        {"-SUM(50)%", "-0.5"},
+    });
+}
+
+TEST(Evaluation, ACellLosesItsDashesOnlyToANumber) {
+    ExpectValues({
+        {"B3", "5"},
+        {"A3", "0.05"},
+        {"A4", "-"},
+        {"B4", "-x"},
+        {"A5", "-TRUE"},
+    });
+}
+
+TEST(Evaluation, TheFirstFailureFromTheRightWins) {
+    ExpectValues({
+        {"#N/A+#REF!", "#REF!"},
+        {"NOPE()+#N/A", "#N/A"},
+        {"#N/A+NOPE()", "<8>"},
+        {"-SUM(1,#N/A,NOPE())", "#N/A"},
+        {"SUMIF(1,2)", "<8>"},
+        {"sum(1)", "<8>"},
+        {"ABS()", "<9>"},
+        {"", "<19>"},
+        {"1 2", "<19>"},
+        {"(A1):(B1)", "<19>"},
+        {"1 2+#N/A", "<19>"},
+        {"1E999", "<19>"},
+        {R"(1E308*10&"")", "<19>"},
+    });
+}
+
+}  // namespace
+}  // namespace QuorvaneFilters::Testing

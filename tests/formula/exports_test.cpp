@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "common/byte_order.h"
+#include "common/unicode.h"
+#include "formula/formula_calls.h"
+#include "support/fake_system.h"
+#include "support/host.h"
+
+namespace QuorvaneFilters::Testing {
+namespace {
+
+std::string InputCells(std::string_view formula, std::uint32_t cellIndex, std::uint32_t columns, std::uint32_t rows) {
+    HGLOBAL list = nullptr;
+    std::string shown = Shown(GetFormulaInputCells(cellIndex, Widen(formula).c_str(), columns, rows, &list), nullptr);
+    const Bytes bytes = TakeBlock(list).value_or(Bytes());
+    for (std::size_t offset = 0; offset < bytes.size(); offset += sizeof(std::uint32_t))
+        shown.append(offset == 0 ? "" : " ").append(std::to_string(LoadRecord<std::uint32_t>(&bytes[offset])));
+    return shown;
+}
+
+TEST(FormulaExports, InputCellsComeInTheOrderOfTheText) {
+    const Case cases[] = {
+        {"1", "0"},
+        {"R[-1]C+R1C1*R1C1", "2 1 1 0"},
+        {"SUM(R2C2:R[-1]C[-1])", "1 2 4 5 0"},
+        {"F(ABOVE,BELOW,LEFT,RIGHT)", "2 8 11 4 6 0"},
+        {"R1C4", "<18>"},
+        {"R1:R2", "<18>"},
+        {"Total", "<8>"},
+        {"S!R1C1", "<8>"},
+        {"1+", "<11>"},
+        {"R1431655765C3", "4294967295 0"},
+        {"R1431655766C1", "<18>"},
+        {"R1C1:R16777217C1", "<9>"},
+        {"R1C1:R9000000C1+R1C1:R9000000C1", "<9>"},
+    };
+    for (const auto& [formula, expected] : cases)
+        EXPECT_EQ(InputCells(formula, 5, 3, 4), expected) << formula;
+}
+
+TEST(FormulaExports, DirectionWordsNeedCellsOnTheirSide) {
+    EXPECT_EQ(InputCells("ABOVE", 2, 3, 4), "<18>");
+    EXPECT_EQ(InputCells("LEFT", 4, 3, 4), "<18>");
+    EXPECT_EQ(InputCells("RIGHT", 6, 3, 4), "<18>");
+    EXPECT_EQ(InputCells("BELOW", 10, 3, 4), "<18>");
+    EXPECT_EQ(InputCells("BELOW", 13, 3, 4), "<18>");
+    EXPECT_EQ(InputCells("R1C4+BELOW", 1, 3, 0), "<21>");
+}
+
+TEST(FormulaExports, ResultsAreFormattedAndErrorValuesBecomeStatuses) {
+    EXPECT_EQ(Result("SUM(R1C1:R2C2)-R3C1*SUM(BELOW)", "1000|200|30|4.5|2|3|4|unused", u"#,##0.00"), "1,220.50");
+    EXPECT_EQ(Result("RC&1", "a", u"0.00"), "a1");
+    const Case cases[] = {
+        {"#REF!", "<18>"},
+        {"1/0", "<19>"},
+        {"{1}", "<19>"},
+        {"EXP(999)", "<19>"},
+        {"RC+RC", "<9>"},
+        {"SUM(R1C1:R2147483647C3)", "<9>"},
+        {"SUM(R1C1:R1C4)", "<19>"},
+        {"Total", "<8>"},
+        {"S!RC", "<8>"},
+        {"(1", "<11>"},
+    };
+    for (const auto& [formula, expected] : cases)
+        EXPECT_EQ(Result(formula, "1"), expected) << formula;
+
+    char16_t* text = nullptr;
+    EXPECT_EQ(GetFormulaResult(1, nullptr, u"0%", 0, 0, u"0.25", 5, &text), QV_OK);
+    EXPECT_EQ(TakeString(text), u"25%");
+    EXPECT_EQ(GetFormulaResult(1, u"\"\"", nullptr, 1, 1, nullptr, 0, &text), QV_OK);
+    EXPECT_EQ(TakeString(text), u"");
+    EXPECT_EQ(GetFormulaResult(1, u"SUM(BELOW)", nullptr, 1, 0, nullptr, 0, &text), QV_ROW_COUNT_NEEDED);
+}
+
+TEST(FormulaExports, MissingArgumentsAreRefusedAndTheOutPointerIsCleared) {
+    char16_t stale = 0;
+    char16_t* text = &stale;
+    EXPECT_EQ(ConvertFormula(u"(", 1, 1, 3, &text), QV_NOT_SUPPORTED);
+    EXPECT_EQ(text, nullptr);
+    EXPECT_EQ(ConvertFormula(u"", 1, 1, QV_A1_TO_R1C1, &text), QV_OK);
+    EXPECT_EQ(text, nullptr);
+
+    HGLOBAL list = nullptr;
+    std::uint32_t position = 0;
+    const QvResult answers[] = {
+        GetFormulaInputCells(1, nullptr, 1, 1, &list),
+        GetFormulaInputCells(1, u"1", 0, 1, &list),
+        GetFormulaInputCells(1, u"1", 1, 1, nullptr),
+        GetFormulaResult(1, u"1", nullptr, 0, 1, nullptr, 0, &text),
+        ConvertFormula(u"1", 1, 0, QV_A1_TO_R1C1, &text),
+        UpdateCellReferences(u"1", 1, 0, 2, 2, 1, &text),
+        ValidateFormula(nullptr, &position, QV_NOTATION_A1),
+        ValidateFormula(u"1", nullptr, QV_NOTATION_A1),
+    };
+    for (const QvResult& answer : answers)
+        EXPECT_EQ(answer, QV_FAILED) << "call " << &answer - answers;
+}
+
+TEST(FormulaExports, AnAnswerThatCannotBeAllocatedIsAFailure) {
+    FakeSystem system;
+    system.allocationFails = [] { return true; };
+    EXPECT_EQ(InputCells("RC", 1, 1, 1), "<9>");
+    EXPECT_EQ(Result("1"), "<9>");
+    EXPECT_EQ(Convert("1", QV_A1_TO_R1C1), "<9>");
+    EXPECT_EQ(Update("R2C1", 1, 1, 2, 2, false), "<9>");
+    EXPECT_EQ(GetSupportedFormulaFunctions(), nullptr);
+}
+
+TEST(FormulaExports, EveryListedFunctionIsCalculated) {
+    const std::vector<std::u16string> names = TakeList(GetSupportedFormulaFunctions()).value();
+    EXPECT_EQ(names.size(), 85U);
+    EXPECT_TRUE(std::ranges::is_sorted(names));
+    for (const std::u16string& name : names)
+        EXPECT_NE(Result(ToUtf8(name) + "(1)"), "<8>") << ToUtf8(name);
+}
+
+}  // namespace
+}  // namespace QuorvaneFilters::Testing

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "formula/formula_calls.h"
+#include "support/small_stack.h"
+
+namespace QuorvaneFilters::Testing {
+namespace {
+
+std::string Repeat(std::string_view piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+std::string Nest(std::string_view opening, std::string_view core, std::string_view closing, int depth) {
+    return Repeat(opening, depth).append(core) + Repeat(closing, depth);
+}
+
+TEST(FormulaLimits, TheParenthesisTooManyIsASyntaxError) {
+    EXPECT_EQ(Validate(Nest("(", "1", ")", 257)), "<11> at 256");
+    EXPECT_EQ(Validate(Nest("ABS(", "1", ")", 100'000)), "<11> at 1027");
+    EXPECT_EQ(Validate(Repeat("(1)+", 1000) + "1"), "");
+}
+
+TEST(FormulaLimits, TheDeepestAndTheLongestFitTheHostsStack) {
+    constexpr int kTerms = 100'000;
+    const Case cases[] = {
+        {Nest("ABS(", "-1", ")", 256), "1"},
+        {Nest("SUM(0,1*-", "1", ")", 256), "1"},
+        {Nest("N(1<1&1+1*1^", "1", ")", 256), "0"},
+        {Repeat("1+", kTerms - 1) + "1", "100000"},
+        {Repeat("1*1-", kTerms) + "1", "-99999"},
+        {Repeat("1&", kTerms) + "1", Repeat("1", kTerms + 1)},
+        {Repeat("-", kTerms) + "1" + Repeat("%", kTerms), "0"},
+        {"SUM(" + Repeat("1,", kTerms) + "{" + Repeat("1;", kTerms) + "1})", "200001"},
+    };
+    RunOnStack(kHostStackSize, [&cases] {
+        for (const auto& [formula, expected] : cases) {
+            SCOPED_TRACE(formula.substr(0, 20));
+            EXPECT_EQ(Validate(formula, QV_NOTATION_R1C1), "");
+            EXPECT_TRUE(Result(formula) == expected);
+            EXPECT_TRUE(Convert(formula, QV_R1C1_TO_A1) == formula);
+            EXPECT_TRUE(Update(formula, 1, 1, 2, 2, true) == formula);
+        }
+    });
+}
+
+TEST(FormulaLimits, ATextCannotDoubleWithEachLevel) {
+    EXPECT_EQ(Result(Nest("CHOOSE({1,1},", "1", ")&1", 2)), "{{1,1}1,{1,1}1}1");
+    EXPECT_EQ(Result(Nest("CHOOSE({1,1},", "1", ")&1", 200)), "<19>");
+}
+
+}  // namespace
+}  // namespace QuorvaneFilters::Testing

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <tuple>
+
+#include "formula/formula_calls.h"
+#include "formula/formula_parser.h"
+
+namespace QuorvaneFilters::Testing {
+namespace {
+
+TEST(Parser, WhatHasNoAddressPrintsAsItWasWritten) {
+    const std::string formulas[] = {
+        "1+(2*3)",
+        "-(1)",
+        "--1%%",
+        "(1+2)%",
+        "1<=2<>3>=-4",
+        "1.+2E+3-1e-2",
+        R"("a""b"&"")",
+        R"("(,'{")",
+        "TRUE=FALSE",
+        "#NULL!&#NUM!&#N/A&#NAME?",
+        "#DIV/0!&#GETTING_DATA&#REF!&#VALUE!",
+        "{1,2;3,4}",
+        R"(-{--1,"a""b";TRUE,#N/A}%)",
+        R"(true+_x/A\B)",
+        "F()",
+        "F(,)",
+        "F(1,,2)",
+        R"(F("a",1))",
+        R"(F(1,"a"&"b",-"c"))",
+        "F(G(1),,2*(3+4),{1},5)",
+        "F({1}+G(,2))",
+        "F(1+2)",
+        "ECMA.CEILING(1,2)",
+        "F(-(1+2))",
+        "F((1+2)%)",
+        "F((1,2),3)",
+        R"((1,F(2),-"a"))",
+    };
+    for (const std::string& formula : formulas) {
+        EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), formula);
+        EXPECT_EQ(Validate(formula), "") << formula;
+    }
+}
+
+TEST(Parser, WhatMeansNothingIsDropped) {
+    const Case cases[] = {
+        {"((1))", "1"},
+        {" 1 +  2", "1+2"},
+        {"F(1, 2)", "F(1,2)"},
+        {"F((1+2))", "F(1+2)"},
+        {".5", "0.5"},
+        {"Sheet1!Total", "Total"},
+        {"SUM(left,Below)", "SUM(LEFT,BELOW)"},
+    };
+    for (const auto& [formula, expected] : cases)
+        EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), expected) << formula;
+}
+
+TEST(Parser, ReadsA1References) {
+    const Case cases[] = {
+        {"A1", "R[-1]C[-1]"},
+        {"B2", "R[0]C[0]"},
+        {"$A$1", "R1C1"},
+        {"$A1", "R[-1]C1"},
+        {"AB$12", "R12C[26]"},
+        {"B2:A1", "R[-1]C[-1]:R[0]C[0]"},
+        {"$B2:A1", "R[-1]C2:R[0]C[-1]"},
+        {"$A$1 $B$1", "R1C1 R1C2"},
+        {"$A$1:$B$2:$C$3", "R1C1:R2C2:R3C3"},
+        {"-$A$1%/$B$1", "-R1C1%/R1C2"},
+        {"a1+A0+A", "a1+A0+A"},
+        {"$A:$C", "<18>"},
+        {"1:3", "<18>"},
+        {"A4294967297", "<18>"},
+        {"ABOVEALL1", "<18>"},
+    };
+    for (const auto& [formula, expected] : cases)
+        EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), expected) << formula;
+}
+
+TEST(Parser, ReadsR1C1References) {
+    const Case cases[] = {
+        {"RC", "B2"},
+        {"R[-1]C[+2]", "D1"},
+        {"R3C", "B$3"},
+        {"RC27", "$AA2"},
+        {"R2C2:R1C1", "$A$1:$B$2"},
+        {"RIGHT+Rate+ABOVE1", "RIGHT+Rate+ABOVE1"},
+        {"Sheet1!R[1]C", "Sheet1!B3"},
+        {"R", "<18>"},
+        {"R1:R3", "<18>"},
+        {"C2:C4", "<18>"},
+        {"R[-2]C", "<18>"},
+        {"R4294967297C1", "<18>"},
+        {"R[1", "<11>"},
+        {"R[]C", "<11>"},
+        {"Sheet1!$", "<11>"},
+    };
+    for (const auto& [formula, expected] : cases)
+        EXPECT_EQ(Convert(formula, QV_R1C1_TO_A1), expected) << formula;
+}
+
+TEST(Parser, SheetNamesAreQuotedWhenTheyWouldNotReadBack) {
+    const Case cases[] = {
+        {"Sheet1!", "Sheet1!"},
+        {"'Sheet1'!", "Sheet1!"},
+        {"Tax.2!", "Tax.2!"},
+        {"A1!", "A1!"},
+        {"Left!", "Left!"},
+        {"Sheet1:Sheet3!", "Sheet1:Sheet3!"},
+        {"'Left:Q.2'!", "Left:Q.2!"},
+        {"'TRUE:x'!", "'TRUE:x'!"},
+        {"'My Sheet'!", "'My Sheet'!"},
+        {"'a b''c'!", "'a b''c'!"},
+        {"'2020'!", "'2020'!"},
+        {"'a(1)'!", "'a(1)'!"},
+        {"'a-b:c-d'!", "'a-b:c-d'!"},
+        {"[Book1]Sheet1!", "'[Book1]Sheet1'!"},
+        {"'[a b''c]My Sheet'!", "'[a b''c]My Sheet'!"},
+        {"x/Sheet1!", "x/Sheet1!"},
+    };
+    for (const auto& [written, printed] : cases) {
+        EXPECT_EQ(Convert(written + "$A$1", QV_A1_TO_R1C1), printed + "R1C1");
+        EXPECT_EQ(Convert(printed + "R1C1", QV_R1C1_TO_A1), printed + "$A$1");
+    }
+}
+
+TEST(Parser, ValidationLocatesTheFault) {
+    const Case cases[] = {
+        {"", ""},
+        {"1+1E", "<11> at 1"},
+        {"1.2.3", "<11> at 0"},
+        {".", "<11> at 0"},
+        {"1+#null!", "<11> at 1"},
+        {"Tax.Rate", "<11> at 0"},
+        {"1+", "<11> at 1"},
+        {"1 ", "<11> at 1"},
+        {R"(1+"a)", "<11> at 1"},
+        {"1=<2", "<11> at 2"},
+        {"SUM( A1)", "<11> at 3"},
+        {"F(1, ,2)", "<11> at 3"},
+        {"F((1),(2", "<11> at 6"},
+        {"'a/b'!A1", "<11> at 0"},
+        {"'it''s'!A1", "<11> at 0"},
+        {"[a b]S!A1", "<11> at 0"},
+        {"{1, 2}", "<11> at 0"},
+        {" {}", "<11> at 0"},
+        {"{1,2x}", "<11> at 4"},
+        {"{1,TRUX}", "<11> at 3"},
+        {"{-TRUE}", "<11> at 0"},
+        {"(1)(2)", "<11> at 4"},
+        {"F(1,2 3)", "<11> at 5"},
+        {"ABS(1,2)", "<20> at 7"},
+        {"1+SUM(ROUND(1),PI(1))", "<20> at 13"},
+        {"HEX2BIN(1)&HEX2BIN(1,2)&VLOOKUP()", ""},
+        {"HEX2BIN()", "<20> at 8"},
+    };
+    for (const auto& [formula, expected] : cases)
+        EXPECT_EQ(Validate(formula), expected) << formula;
+}
+
+TEST(Parser, SyntaxErrorsCarryTheirMessages) {
+    using namespace ExcelFormulas;
+    const std::tuple<std::u16string_view, std::uint32_t, std::string_view> cases[] = {
+        {u"{1,{2}}", 3, "No array in array allowed."},
+        {u"1}", 1, "Missing open brace"},
+        {u"{1,2;3}", 5, "Array is not valid"},
+        {u"1,2", 1, "Comma operators are only valid"},
+        {u"F(1,!)", 4, "Invalid argument."},
+        {u"1+2)", 3, "No left parenthesis found"},
+        {u"F(1+)", 3, "Not all characters of the parenthesis scope"},
+        {u"(1+2", 0, "More left parentheses"},
+        {u"1!", 0, "Not all characters of this expresion"},
+        {u"*1", 0, "Invalid prefix operator"},
+    };
+    for (const auto& [text, index, message] : cases) {
+        RootFormula formula;
+        std::uint32_t position = 0;
+        try {
+            FormulaParser::Parse(text, formula, ReferenceStyle::A1, position);
+            ADD_FAILURE() << message;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with(message)) << error.what();
+            EXPECT_EQ(position, index) << message;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace QuorvaneFilters::Testing
