@@ -5,7 +5,9 @@
  * - Whatever a call hands out is the caller's: free blocks with GlobalFree and strings with SysFreeString. Outside
  *   Windows, <qvsheet/qvplatform.h> declares them.
  * - A "list" is a fixed block of NUL-terminated texts, followed by one more NUL.
- * - A "cell index" counts from 1, row by row: row * columnCount + column + 1. */
+ * - A "cell index" counts from 1, row by row: row * columnCount + column + 1. A columnCount of 0 is QV_FAILED.
+ * - A formula has no leading '='. When memory runs out while one is parsed, the answer is QV_SYNTAX_ERROR; while it is
+ *   evaluated, QV_CALCULATION_ERROR; at any other step, QV_FAILED. */
 #ifndef QVSHEET_QVSHEET_H
 #define QVSHEET_QVSHEET_H
 
@@ -37,7 +39,7 @@ enum {
     QV_UNKNOWN_VALUE = 2,         /* a formula holds an operand of no known kind */
     QV_OUT_OF_MEMORY = 3,         /* an allocation failed, or a block could not be locked */
     QV_READ_ERROR = 4,            /* an empty block, a short read, or a part that cannot be extracted */
-    QV_NOT_SUPPORTED = 8,         /* a defined name, a function that is not calculated, or an unknown mode */
+    QV_NOT_SUPPORTED = 8,         /* a defined name, another sheet, a function that is not calculated, a bad mode */
     QV_FAILED = 9,                /* a missing argument, inconsistent input, a limit passed, or a machine fault */
     QV_NO_EXPORT = 10,            /* export is not offered */
     QV_SYNTAX_ERROR = 11,         /* a formula or a number format does not parse */
@@ -111,7 +113,8 @@ QV_API void GetFilterInfo(FilterInfo* pInfo);
  * row.
  *
  * QV_OK: *out is a fixed block of uint32_t cell indexes that ends with 0. Otherwise *out is NULL, and the answer is
- * QV_SYNTAX_ERROR, QV_NOT_SUPPORTED, QV_INVALID_REFERENCE, QV_ROW_COUNT_NEEDED or QV_FAILED. */
+ * QV_SYNTAX_ERROR, QV_NOT_SUPPORTED, QV_INVALID_REFERENCE (which includes an index beyond 32 bits), QV_ROW_COUNT_NEEDED
+ * or QV_FAILED (which includes more than 16,777,216 cells). */
 QV_API QvResult GetFormulaInputCells(uint32_t cellIndex, const char16_t* formula, uint32_t columnCount,
                                      uint32_t rowCount, HGLOBAL* out);
 
@@ -121,8 +124,8 @@ QV_API QvResult GetFormulaInputCells(uint32_t cellIndex, const char16_t* formula
  * a NULL formula the first of those texts is formatted instead.
  *
  * QV_OK: *out is a new string. Otherwise *out is NULL, and the answer is QV_SYNTAX_ERROR, QV_NOT_SUPPORTED,
- * QV_INVALID_REFERENCE, QV_CALCULATION_ERROR, QV_ROW_COUNT_NEEDED, QV_UNKNOWN_VALUE or QV_FAILED (which includes too
- * few values). */
+ * QV_INVALID_REFERENCE (the value #REF!), QV_CALCULATION_ERROR (which includes a range that names no cells),
+ * QV_ROW_COUNT_NEEDED or QV_FAILED (which includes too few values, and a wrong number of arguments). */
 QV_API QvResult GetFormulaResult(uint32_t cellIndex, const char16_t* formula, const char16_t* numberFormat,
                                  uint32_t columnCount, uint32_t rowCount, const char16_t* values, uint32_t valuesLength,
                                  char16_t** out);
@@ -156,8 +159,8 @@ QV_API HGLOBAL GetSupportedNumberFormats(void);
 QV_API QvResult ValidateNumberFormat(const char16_t* code, uint32_t* errorPosition);
 
 /* Ordinal 17. Checks a formula in QV_NOTATION_R1C1 or, for any other value, in A1 notation. QV_OK with
- * *errorPosition 0; QV_SYNTAX_ERROR with the index of the failing unit; QV_WRONG_ARGUMENT_COUNT with that of the
- * call's closing parenthesis; QV_FAILED for a NULL argument. */
+ * *errorPosition 0; QV_SYNTAX_ERROR with an index at or before the fault; QV_WRONG_ARGUMENT_COUNT with that of the
+ * call's closing parenthesis, or of the last '%' after it; QV_FAILED for a NULL argument. */
 QV_API QvResult ValidateFormula(const char16_t* formula, uint32_t* errorPosition, int32_t notation);
 
 /* Ordinal 18. A list of the workbook's sheet names, in order: empty for input that is no package, NULL for every
