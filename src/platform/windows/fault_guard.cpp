@@ -6,21 +6,34 @@
 
 #include <malloc.h>
 
+#include <cstddef>
+#include <cstdint>
+
 extern "C" {
+
+/// The stack frame of QvCallCatchingFaults.
+struct QvGuardFrame {
+    std::uint64_t calleeArguments[4];
+    DWORD fault;
+};
 
 /// Calls body(argument). Returns 0, or the code of the structured exception that ended it.
 DWORD QvCallCatchingFaults(void* argument, void (*body)(void*));
 
-[[gnu::used]] LONG QvFaultFilter(EXCEPTION_POINTERS* exception, void* /*frame*/) {
+[[gnu::used]] LONG QvFaultFilter(EXCEPTION_POINTERS* exception, QvGuardFrame* frame) {
     // GCC's own exceptions are structured ones too, marked with its name in their low bytes.
     constexpr DWORD kGccMark = 'G' << 16 | 'C' << 8 | 'C';
-    const bool isCppException = (exception->ExceptionRecord->ExceptionCode & 0xFFFFFF) == kGccMark;
-    return isCppException ? EXCEPTION_CONTINUE_SEARCH : EXCEPTION_EXECUTE_HANDLER;
+    const DWORD code = exception->ExceptionRecord->ExceptionCode;
+    if ((code & 0xFFFFFF) == kGccMark)
+        return EXCEPTION_CONTINUE_SEARCH;
+    frame->fault = code;
+    return EXCEPTION_EXECUTE_HANDLER;
 }
 }
 
 // GCC has no __try, so this is one written out. The handler data is a table of one scope: its start, its end, its
-// filter, and where to resume with the exception's code in eax.
+// filter, and where to resume.
+static_assert(sizeof(QvGuardFrame) == 40 && offsetof(QvGuardFrame, fault) == 32);
 asm(R"(
     .text
     .globl QvCallCatchingFaults
@@ -30,11 +43,12 @@ QvCallCatchingFaults:
     .seh_stackalloc 40
     .seh_endprologue
     .seh_handler __C_specific_handler, @except
+    movl $0, 32(%rsp)
 .LQvTry:
     call *%rdx
-    xorl %eax, %eax
-.LQvResume:
     nop
+.LQvResume:
+    movl 32(%rsp), %eax
     addq $40, %rsp
     ret
     .seh_handlerdata
