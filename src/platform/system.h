@@ -31,8 +31,6 @@ public:
 
     /// Null when memory is exhausted. The handle of a fixed block is the address of its bytes.
     virtual HGLOBAL AllocateBlock(BlockKind kind, std::size_t size) = 0;
-    /// Resizes an unlocked movable block. Null on failure, which leaves the block as it was.
-    virtual HGLOBAL ResizeBlock(HGLOBAL block, std::size_t size) = 0;
     virtual void* LockBlock(HGLOBAL block) = 0;
     virtual void UnlockBlock(HGLOBAL block) = 0;
     virtual std::size_t BlockSize(HGLOBAL block) = 0;

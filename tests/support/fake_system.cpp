@@ -34,10 +34,6 @@ HGLOBAL FakeSystem::AllocateBlock(Platform::BlockKind kind, std::size_t size) {
     return allocationFails() ? nullptr : Counted(native.AllocateBlock(kind, size), liveAllocations);
 }
 
-HGLOBAL FakeSystem::ResizeBlock(HGLOBAL block, std::size_t size) {
-    return allocationFails() ? nullptr : native.ResizeBlock(block, size);
-}
-
 void* FakeSystem::LockBlock(HGLOBAL block) {
     return locksFail ? nullptr : Counted(native.LockBlock(block), liveLocks);
 }

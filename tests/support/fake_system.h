@@ -32,7 +32,7 @@ public:
     FakeSystem();
     ~FakeSystem() override;
 
-    /// Asked before each allocation or resize of a block or host string; true makes it fail.
+    /// Asked before each allocation of a block or host string; true makes it fail.
     std::function<bool()> allocationFails = [] { return false; };
     bool locksFail = false;
     std::set<std::uint32_t> refusedCodePages;
@@ -44,7 +44,6 @@ public:
     int liveLocks = 0;
 
     HGLOBAL AllocateBlock(Platform::BlockKind kind, std::size_t size) override;
-    HGLOBAL ResizeBlock(HGLOBAL block, std::size_t size) override;
     void* LockBlock(HGLOBAL block) override;
     void UnlockBlock(HGLOBAL block) override;
     std::size_t BlockSize(HGLOBAL block) override { return native.BlockSize(block); }

@@ -75,7 +75,6 @@ public:
     HGLOBAL AllocateBlock(BlockKind kind, std::size_t size) override {
         return GlobalAlloc(static_cast<UINT>(kind), size);
     }
-    HGLOBAL ResizeBlock(HGLOBAL block, std::size_t size) override { return GlobalReAlloc(block, size, GMEM_MOVEABLE); }
     void* LockBlock(HGLOBAL block) override { return GlobalLock(block); }
     void UnlockBlock(HGLOBAL block) override { GlobalUnlock(block); }
     std::size_t BlockSize(HGLOBAL block) override { return GlobalSize(block); }
