@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "common/serial_date.h"
 
 namespace QuorvaneFilters {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 using namespace Import::Parsers;
 using namespace std::chrono;
 
-constexpr sys_days kSerialZero = year(1899) / December / 30;
 constexpr sys_days kEndOfCalendar = year(10000) / January / 1;
 
 /// What the length of a run of 'm' or 'd' asks for, beyond one or two digits.
@@ -41,10 +41,10 @@ std::optional<Moment> MomentOf(double serial) {
     Moment moment{.total = seconds(wholeDays * kSecondsPerDay) + duration_cast<seconds>(timeOfDay),
                   .subsecond = timeOfDay % seconds(1),
                   .fields = std::nullopt};
-    if (moment.total >= kEndOfCalendar - kSerialZero)
+    if (moment.total >= kEndOfCalendar - kSerialDayZero)
         return std::nullopt;
     if (serial >= 0) {
-        const sys_days date = kSerialZero + duration_cast<days>(moment.total);
+        const sys_days date = kSerialDayZero + duration_cast<days>(moment.total);
         moment.fields = DateFields{date, weekday(date), duration_cast<hours>(moment.total % days(1))};
     }
     return moment;
