@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "markup/parser_mode.h"
+
+namespace Parsers {
+
+/// Turns the bytes of one document into UTF-16 text whose lines end in line feeds.
+class InputDecoder {
+public:
+    InputDecoder(std::span<std::uint8_t> bytes, ParserMode mode) : inputBytes(bytes), mode(mode) {}
+
+    /// Call once. The encoding is that of a byte-order mark, else of a meta tag, else UTF-8 (in Html mode the ANSI code
+    /// page). UTF-16 input is rewritten in place, so the text lives as long as both the decoder and the bytes.
+    /// Fails with FilterResult::Failed when nothing can be decoded.
+    std::u16string_view Decode();
+
+private:
+    bool DecodeByByteOrderMark();
+    void TakeUtf16(bool bigEndian);
+    bool DecodeWithCodePage(std::uint32_t codePage, std::uint32_t fallbackCodePage = 0);
+
+    std::span<std::uint8_t> inputBytes;
+    ParserMode mode;
+    std::unique_ptr<char16_t[]> conversionBuffer;
+    std::span<char16_t> text;
+};
+
+}  // namespace Parsers
