@@ -1,16 +1,19 @@
 #include "common/arena.h"
 
+#include "platform/memory_advice.h"
+
 namespace QuorvaneFilters {
 
 // Pages double, so that a small arena stays small and a large one asks for memory seldom.
 void Arena::AddPage(std::size_t leastSize) {
     constexpr std::size_t kFirstPageSize = std::size_t{2} << 10;
-    constexpr std::size_t kLargestPageSize = std::size_t{4} << 20;
+    constexpr std::size_t kLargestPageSize = std::size_t{32} << 20;
     const std::size_t doubled = pages.empty() ? kFirstPageSize : 2 * (limit - pages.back().get());
     const std::size_t size = std::max(leastSize, std::min(doubled, kLargestPageSize));
     pages.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
     next = pages.back().get();
     limit = next + size;
+    Platform::AdviseLargePages({next, size});
 }
 
 void Arena::Reset() {

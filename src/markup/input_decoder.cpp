@@ -6,6 +6,7 @@
 #include "common/byte_order.h"
 #include "common/result_codes.h"
 #include "markup/encoding_prescan.h"
+#include "platform/memory_advice.h"
 #include "platform/system.h"
 
 namespace Parsers {
@@ -106,6 +107,7 @@ bool InputDecoder::DecodeWithCodePage(std::uint32_t codePage, std::uint32_t fall
     if (!conversionBuffer)
         conversionBuffer = std::make_unique_for_overwrite<char16_t[]>(inputBytes.size());
     const std::span room(conversionBuffer.get(), inputBytes.size());
+    Platform::AdviseLargePages(std::as_writable_bytes(room));
     text = room.first(Platform::CurrentSystem().DecodeText(codePage, inputBytes, room));
     return !text.empty() || (fallbackCodePage != 0 && DecodeWithCodePage(fallbackCodePage));
 }
