@@ -56,6 +56,7 @@ std::string Repeat(std::string_view piece, std::size_t count) {
 
 constexpr std::size_t kMillion = 1'000'000;
 constexpr std::size_t kMany = 200'000;
+constexpr std::size_t kDepth = 500;
 
 void MillionCells(benchmark::State& state) {
     constexpr std::size_t kColumns = 20;
@@ -92,18 +93,22 @@ void ManyNamespaces(benchmark::State& state) {
     Measure(state, root + ">" + children, {1 + kMany, kMany, kMany, 0});
 }
 
+void UndeclaredPrefixAtDepth(benchmark::State& state) {
+    Measure(state, Repeat("<a xmlns:p=u>", kDepth) + Repeat("<q:b/>", kMany), {kDepth + kMany, 0, kDepth, 0});
+}
+
 void TextInPieces(benchmark::State& state) {
     Measure(state, "<a>" + Repeat("x&amp;&#65;&CounterClockwise ", kMillion), {1, 0, 0, 21 * kMillion});
 }
 
 void UnmatchedEndTagsAtDepth(benchmark::State& state) {
-    constexpr std::size_t kDepth = 500;
     Measure(state, Repeat("<abc>", kDepth) + Repeat("</col>", kMany), {kDepth, 0, 0, 0});
 }
 
 BENCHMARK(MillionCells)->Unit(benchmark::kMillisecond);
 BENCHMARK(DescendingAttributes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ManyNamespaces)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndeclaredPrefixAtDepth)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextInPieces)->Unit(benchmark::kMillisecond);
 BENCHMARK(UnmatchedEndTagsAtDepth)->Unit(benchmark::kMillisecond);
 

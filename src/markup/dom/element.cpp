@@ -96,7 +96,16 @@ bool Element::EqualsForFormatting(const Element& other) const {
 
 const BasicAttribute* Element::FindDeclaration(std::u16string_view prefix) const {
     constexpr std::u16string_view kXmlns = u"xmlns";
-    return prefix.empty() ? FindAttribute(kXmlns) : FindByPrefixAndName(AttributeRuns(), kXmlns, prefix);
+    constexpr std::uint32_t kMostScanned = 32;  // Up to here a scan is quicker than comparing keys.
+    if (attributeCount > kMostScanned)
+        return prefix.empty() ? FindAttribute(kXmlns) : FindByPrefixAndName(AttributeRuns(), kXmlns, prefix);
+    for (const BasicAttribute& attribute : AttributeRuns()) {
+        const MarkupName& declaration = attribute.FullName();
+        if (declaration.declaresNamespace && declaration.prefix.empty() == prefix.empty() &&
+            (prefix.empty() || declaration.local == prefix))
+            return &attribute;
+    }
+    return nullptr;
 }
 
 std::u16string_view Element::LookupNamespaceUri(std::u16string_view prefix) const {
