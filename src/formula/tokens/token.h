@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/arena.h"
-#include "formula/arena_vector.h"
+#include "common/arena_vector.h"
 #include "formula/vocabulary.h"
 
 /// What the tokens and the tokenizers of one parse share.

@@ -9,9 +9,9 @@
 
 #include "common/a1_reference.h"
 #include "common/arena.h"
+#include "common/arena_vector.h"
 #include "common/operator_table.h"
 #include "common/result_codes.h"
-#include "formula/arena_vector.h"
 #include "formula/function_table.h"
 #include "formula/vocabulary.h"
 

@@ -5,13 +5,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/arena_text.h"
 #include "common/text.h"
-#include "markup/dom/arena_text.h"
 #include "markup/dom/attribute_names.h"
 #include "markup/dom/element_category.h"
 #include "markup/parser_mode.h"
 
 namespace Parsers {
+
+using QuorvaneFilters::Arena;
+using QuorvaneFilters::ArenaText;
 
 /// The namespaces that HTML tree construction knows. They have nothing to do with xmlns declarations.
 enum class NamespaceNumber : std::int8_t { None = -1, Html = 0, MathMl = 1, Svg = 2, XLink = 3, Xml = 4, Xmlns = 5 };

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/arena_text.h"
 #include "common/non_copyable.h"
-#include "markup/dom/arena_text.h"
 #include "markup/dom/markup_name.h"
 
 namespace Parsers {

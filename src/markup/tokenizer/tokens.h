@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "markup/dom/arena_text.h"
+#include "common/arena_text.h"
 #include "markup/dom/basic_attribute.h"
 #include "markup/tokenizer/input_stream.h"
 

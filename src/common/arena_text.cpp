@@ -1,8 +1,8 @@
-#include "markup/dom/arena_text.h"
+#include "common/arena_text.h"
 
 #include <algorithm>
 
-namespace Parsers {
+namespace QuorvaneFilters {
 
 void ArenaText::AppendCopy(Arena& arena, std::u16string_view piece) {
     if (piece.empty())
@@ -18,4 +18,4 @@ void ArenaText::AppendCopy(Arena& arena, std::u16string_view piece) {
     length = static_cast<std::uint32_t>(needed);
 }
 
-}  // namespace Parsers
+}  // namespace QuorvaneFilters

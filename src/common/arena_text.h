@@ -5,9 +5,7 @@
 
 #include "common/arena.h"
 
-namespace Parsers {
-
-using QuorvaneFilters::Arena;
+namespace QuorvaneFilters {
 
 /// A text that is put together from pieces. It stays a view for as long as each piece lies right behind the one
 /// before, as pieces of the input do; otherwise it moves into the arena and grows there by doubling. A view that it
@@ -41,4 +39,4 @@ private:
     std::uint32_t capacity = 0;  ///< 0 while the units are someone else's.
 };
 
-}  // namespace Parsers
+}  // namespace QuorvaneFilters
