@@ -1,14 +1,15 @@
 #include "frame/excel_filter.h"
 
 #include "frame/result_list.h"
-#include "package/zip_package.h"
+#include "import/import_road.h"
 
 namespace QuorvaneFilters {
 
-FilterResult ExcelFilter::Import(Bytes data, HGLOBAL* /*out*/) {
+FilterResult ExcelFilter::Import(Bytes data, HGLOBAL* out) {
     if (data.empty())
         Fail(FilterResult::Failed);
-    return Packaging::ZipPackage().Open(data) ? FilterResult::Failed : FilterResult::NotAWorkbook;
+    Import::WorkbookImportContext context(data, &settings);
+    return CatchingFaults([&] { return ImportWorkbook(context, out); });
 }
 
 HGLOBAL ExcelFilter::GetDocumentPartNames(Bytes data, PartKind kind) {
@@ -20,7 +21,8 @@ HGLOBAL ExcelFilter::GetDocumentPartNames(Bytes data, PartKind kind) {
 HGLOBAL ExcelFilter::ListDocumentPartNames(Bytes data) {
     if (data.empty())
         Fail(FilterResult::Failed);
-    return Packaging::ZipPackage().Open(data) ? nullptr : MakeResultList({});
+    Import::WorkbookImportContext context(data);
+    return CatchingFaults([&] { return MakeResultList(ReadSheetNames(context)); });
 }
 
 }  // namespace QuorvaneFilters

@@ -20,6 +20,8 @@ public:
     /// The member of exactly that name, less one leading '/'; null when there is none.
     const Part* GetPart(std::string_view utf8Name) const;
 
+    const std::map<std::string_view, Part>& Members() const { return members; }
+
 private:
     bool IsValidEndOfCentralDirectory(std::size_t offset);
     bool ReadCentralDirectory();

@@ -1,0 +1,41 @@
+#include "import/import_context.h"
+
+#include "numformat/services.h"
+#include "package/part_lookup.h"
+
+namespace QuorvaneFilters::Import {
+
+WorkbookImportContext::WorkbookImportContext(std::span<const std::uint8_t> data, FilterSettings* settings)
+    : data(data), settings(settings), workbook(settings != nullptr ? settings->deviceContext : nullptr) {}
+
+WorkbookImportContext::~WorkbookImportContext() {
+    ClearNumberFormatCache();
+}
+
+bool ReadPart(const WorkbookImportContext& context, std::u16string_view partName, Parsers::XmlNodeReceiver& parser,
+              PartNeed need) {
+    const Packaging::Part* part = Packaging::FindPackagePart(context.package, partName);
+    if (part == nullptr) {
+        if (need == PartNeed::Required)
+            Fail(FilterResult::Failed);
+        return false;
+    }
+    Platform::GlobalBlock block;
+    if (const Packaging::ExtractStatus status = part->Extract(block); status != Packaging::ExtractStatus::Ok)
+        Fail(status == Packaging::ExtractStatus::OutOfMemory ? FilterResult::OutOfMemory : FilterResult::ReadError);
+    Parsers::ParseXmlPart(parser, {static_cast<std::uint8_t*>(block.get()), part->Size()});
+    return true;
+}
+
+Parsers::RelationshipList ReadPartRelationships(WorkbookImportContext& context, std::u16string_view partName) {
+    const std::u16string_view directory = partName.substr(0, partName.rfind(u'/') + 1);
+    std::u16string name(directory);
+    name.append(u"_rels/").append(partName.substr(directory.size())).append(context.relationshipSuffix);
+
+    Parsers::RelationshipList relationships;
+    Parsers::RelationParser parser(relationships, directory, context.workbook.arena);
+    ReadPart(context, name, parser, PartNeed::Optional);
+    return relationships;
+}
+
+}  // namespace QuorvaneFilters::Import

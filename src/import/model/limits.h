@@ -1,0 +1,39 @@
+// What a host document can hold. An import that would pass one of these limits fails with FilterResult::Failed.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+#include "common/result_codes.h"
+
+namespace QuorvaneFilters::Import {
+
+inline constexpr std::uint64_t kMaxTableCells = 16'777'216;
+inline constexpr std::uint64_t kMaxDocumentBytes = std::uint64_t{2} << 30;
+
+/// For all that the host counts in 16 bits: chunks, and a chunk's rows, columns, strings and records.
+inline constexpr std::uint64_t kMaxHostCount = 65535;
+
+/// The host counts positions in 16 bits, and the closing paragraph takes the one after the last unit.
+inline constexpr std::uint64_t kMaxBlockUnits = 65534;
+
+inline void RequireAtMost(std::uint64_t amount, std::uint64_t limit) {
+    if (amount > limit)
+        Fail(FilterResult::Failed);
+}
+
+inline std::uint16_t HostCount(std::size_t count) {
+    RequireAtMost(count, kMaxHostCount);
+    return static_cast<std::uint16_t>(count);
+}
+
+/// A length from a file as an integer from 0 to `largest`, without its fraction. Absurd lengths fail no import.
+template <typename Integer>
+Integer ClampedLength(double length, Integer largest = std::numeric_limits<Integer>::max()) {
+    return length > 0 ? static_cast<Integer>(std::min<double>(length, largest)) : Integer{0};
+}
+
+}  // namespace QuorvaneFilters::Import

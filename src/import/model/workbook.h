@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "common/arena.h"
+#include "common/color.h"
+#include "import/model/cell_format.h"
+#include "import/model/text_measuring.h"
+#include "import/model/unique_list.h"
+
+namespace QuorvaneFilters::Import {
+
+struct RichTextRun {
+    std::u16string_view text;         ///< As the host takes it (Workbook::KeepDisplayText), and not empty.
+    const QVLogFont* font = nullptr;  ///< Null: the cell's font.
+};
+
+/// A shared or an inline string.
+struct StringItem {
+    std::span<const RichTextRun> runs;
+    std::size_t length = 0;  ///< Of all the runs.
+};
+
+struct SheetEntry {
+    std::u16string_view partName;
+    std::int32_t sheetId = 0;
+    std::u16string_view name;
+};
+
+/// What the parts before the worksheet tell, and the owner of every text, font and format that the sheet points to.
+/// Each import makes its own, so nothing of one import is left for the next.
+class Workbook {
+public:
+    explicit Workbook(void* deviceContext);
+
+    std::vector<SheetEntry> sheets;
+    std::vector<std::u16string_view> externalLinkPartNames;
+    std::vector<std::u16string> externalWorkbookPaths;  ///< One for each link; empty for a link without a path.
+    std::vector<Color> themeColors;
+    std::vector<StringItem> sharedStrings;
+    std::vector<CellFormat> cellFormats;
+    std::map<std::int32_t, CellFormat> cellStyles;  ///< By built-in style id.
+
+    MeasuringDeviceContext device;
+    Arena arena;
+
+    /// A copy of the text as the host can take it: line feeds become its line breaks, and the units that it reserves
+    /// and lone surrogates are dropped.
+    std::u16string_view KeepDisplayText(std::u16string_view text);
+
+    /// The workbook's one copy of that text or font.
+    const HashedString* InternString(std::u16string_view text);
+    const QVLogFont* InternFont(const QVLogFont& font) { return &*fonts.insert(font).first; }
+
+    /// A built-in id keeps its built-in code, and any other id its first one.
+    void AddCustomNumberFormat(std::uint32_t id, std::u16string_view code);
+    /// Null for an id that is neither built in nor added.
+    const NumberFormat* FindNumberFormat(std::uint32_t id);
+
+    /// Calibri of 11 points, until the styles part has been read; then the font of its Normal style.
+    const QVLogFont& DefaultLogFont() const { return *defaultLogFont; }
+    std::u16string_view DefaultFontName() const { return defaultLogFont->Face(); }
+    /// In whole points.
+    int DefaultFontSize() const;
+    void SetDefaultLogFont(const QVLogFont& font) { defaultLogFont = InternFont(font); }
+    /// A plain font of the default name and size.
+    QVLogFont MakeDefaultLogFont() const;
+
+private:
+    struct StoredHash {
+        std::size_t operator()(const HashedString& string) const { return string.hash; }
+    };
+
+    const NumberFormat* AddNumberFormat(std::uint32_t id, std::u16string_view code);
+
+    std::unordered_set<HashedString, StoredHash> strings;
+    std::unordered_set<QVLogFont, ByBytes, ByBytes> fonts;
+    std::map<std::uint32_t, NumberFormat> numberFormats;
+    const QVLogFont* defaultLogFont;
+};
+
+/// Writes what Workbook::KeepDisplayText keeps to `out`, which has room for all of `text`, and returns its length.
+std::size_t CopyDisplayText(std::u16string_view text, char16_t* out);
+
+}  // namespace QuorvaneFilters::Import

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "import/dom/dom_fragment_parser.h"
+#include "import/parsers/content_type_table.h"
+
+namespace QuorvaneFilters::Import::Parsers {
+
+struct ContentTypeEntry {
+    std::u16string name;  ///< The extension of a Default element, or the part name of an Override element.
+    ContentTypeId type;
+};
+
+/// Folds the aliases of some image types into one id each.
+ContentTypeId CanonicalImageContentType(ContentTypeId type);
+
+/// Reads [Content_Types].xml. Entries without a name, or of an unknown type, are dropped.
+class ContentTypeParser final : public ListPartParser {
+public:
+    explicit ContentTypeParser(std::vector<ContentTypeEntry>& entries)
+        : ListPartParser(DOM::kContentTypes, DOM::ElementId::Types), entries(entries) {}
+
+private:
+    void AddItem(const DOM::Element& item) override;
+    void AddContentType(const DOM::Element& item, DOM::AttributeId nameAttribute);
+
+    std::vector<ContentTypeEntry>& entries;
+};
+
+}  // namespace QuorvaneFilters::Import::Parsers

@@ -1,0 +1,78 @@
+#include "import/parsers/shared_string_parser.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "import/styles/font_parser.h"
+
+namespace QuorvaneFilters::Import::Parsers {
+namespace {
+
+using DOM::ElementId;
+
+/// The text of the element's first t child.
+std::u16string_view KeepText(const DOM::Element& element, Workbook& workbook) {
+    const DOM::Element* text = element.FirstChild(ElementId::T);
+    std::u16string scratch;
+    return text != nullptr ? workbook.KeepDisplayText(text->TextContent(scratch)) : u"";
+}
+
+StringItem MakePlainTextRuns(const DOM::Element& element, Workbook& workbook) {
+    const std::u16string_view text = KeepText(element, workbook);
+    if (text.empty())
+        return {};
+    return {{workbook.arena.Make<RichTextRun>(RichTextRun{text}), 1}, text.size()};
+}
+
+StringItem MakeRichTextRuns(const DOM::Element& element, Workbook& workbook) {
+    std::vector<RichTextRun> runs;
+    std::size_t length = 0;
+    for (const DOM::Element& run : element.ChildElementsByName(ElementId::R)) {
+        const std::u16string_view text = KeepText(run, workbook);
+        const DOM::Element* properties = run.FirstChild(ElementId::RPr);
+        if (!text.empty())
+            runs.push_back({text, properties != nullptr ? FontParser(workbook).ConvertFont(*properties) : nullptr});
+        length += text.size();
+    }
+    const std::span kept = workbook.arena.MakeArray<RichTextRun>(runs.size());
+    std::ranges::copy(runs, kept.begin());
+    return {kept, length};
+}
+
+}  // namespace
+
+StringItem MakeStringItem(const DOM::Element& element, Workbook& workbook) {
+    return element.FirstChild(ElementId::R) != nullptr ? MakeRichTextRuns(element, workbook)
+                                                       : MakePlainTextRuns(element, workbook);
+}
+
+void SharedStringParser::StartElement(DOM::Element& element) {
+    if (!element.IsIn(DOM::kSpreadsheetMl))
+        return;
+    if (element.Id() != ElementId::Si) {
+        cursor.Descend(element);
+        return;
+    }
+    if (root != nullptr)
+        Fail(FilterResult::Failed);
+    root = &element;
+    cursor.MoveTo(&element);
+}
+
+void SharedStringParser::EndElement(ElementId id, DOM::NamespaceId namespaceId) {
+    if (!DOM::kSpreadsheetMl.Contains(namespaceId))
+        return;
+    cursor.Ascend();
+    if (id == ElementId::Si && root != nullptr)
+        AddStringItem();
+}
+
+void SharedStringParser::AddStringItem() {
+    workbook.sharedStrings.push_back(MakeStringItem(*root, workbook));
+    root = nullptr;
+    cursor.MoveTo(nullptr);
+    Nodes().Reset();
+}
+
+}  // namespace QuorvaneFilters::Import::Parsers

@@ -1,0 +1,156 @@
+// The rows and cells of a worksheet: their values and their formulas.
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "common/number_text.h"
+#include "common/value_readers.h"
+#include "formula/services.h"
+#include "import/dom/attribute_values.h"
+#include "import/model/limits.h"
+#include "import/parsers/iso_date.h"
+#include "import/parsers/shared_string_parser.h"
+#include "import/parsers/worksheet_parser.h"
+
+namespace QuorvaneFilters::Import::Parsers {
+namespace {
+
+using DOM::AttributeId;
+using DOM::ElementId;
+
+constexpr NameTable FormulaTypeTable({u"array", u"dataTable", u"normal", u"shared"});
+constexpr int kSharedFormula = FormulaTypeTable.IdOf(u"shared");
+
+}  // namespace
+
+void WorksheetParser::ProcessRow(const DOM::Element& row) {
+    const std::int64_t number = ParseInt(row.Text(AttributeId::R)).value_or(0);
+    const bool hasCustomHeight = ParseBoolean(row.Text(AttributeId::CustomHeight)).value_or(false);
+    const double points = hasCustomHeight ? ParseDouble(row.Text(AttributeId::Ht)).value_or(0) : 0;
+    table.AddRow(number - 1,
+                 ClampedLength<std::uint16_t>(std::round(points * kTwipsPerPoint), kAutomaticRowHeight - 1));
+    for (const DOM::Element& cell : row.ChildElementsByName(ElementId::C))
+        ProcessCell(cell);
+}
+
+void WorksheetParser::ProcessCell(const DOM::Element& element) {
+    const auto storedType =
+        CellValueTypeTable.FindAs<CellValueType>(element.Text(AttributeId::T)).value_or(CellValueType::Number);
+    const std::int32_t style = ParseInt(element.Text(AttributeId::S)).value_or(0);
+    if (style < 0)
+        Fail(FilterResult::Failed);
+    const CellPosition written = ParseCellReference(element.Text(AttributeId::R));
+
+    Cell& cell = table.SelectCell(IsCell(written) ? std::optional(written) : std::nullopt);
+    cell.format = DOM::ItemAt(workbook.cellFormats, style);
+    cell.valueType = storedType;
+    for (const DOM::Element& child : element.ChildElements()) {
+        if (child.Id() == ElementId::V)
+            ProcessCellValue(cell, storedType, child.TextContent(scratch));
+        else if (child.Id() == ElementId::F)
+            ProcessFormula(child, cell, IsCell(written) ? written : table.GetCurrentPosition());
+        else if (child.Id() == ElementId::Is && storedType == CellValueType::InlineString)
+            ProcessInlineString(child);
+    }
+    // The host cannot read a date back from its display text, so it is told to take that as text.
+    if (IsNumeric(cell.valueType) && cell.HasDateTimeFormat())
+        cell.valueType = CellValueType::SharedString;
+}
+
+void WorksheetParser::ProcessCellValue(const Cell& cell, CellValueType storedType, std::u16string_view text) {
+    switch (storedType) {
+        case CellValueType::Number:
+            table.AppendValue(text);
+            break;
+        case CellValueType::SharedString:
+            if (const StringItem* string = DOM::ItemAt(workbook.sharedStrings, ParseInt(text)))
+                table.AppendString(*string);
+            break;
+        case CellValueType::FormulaString:
+            table.AppendText(text);
+            break;
+        case CellValueType::Boolean:
+            if (const std::optional<bool> value = ParseBoolean(text))
+                table.AppendText(*value ? u"TRUE" : u"FALSE");
+            break;
+        case CellValueType::Date:
+            ProcessDateValue(cell, text);
+            break;
+        default:  // An error shows no text.
+            break;
+    }
+}
+
+void WorksheetParser::ProcessDateValue(const Cell& cell, std::u16string_view text) {
+    const std::optional<double> serial = cell.HasDateTimeFormat() ? ParseIsoDateTime(text) : std::nullopt;
+    if (!serial) {
+        table.AppendText(text);
+        return;
+    }
+    std::u16string serialText;
+    FormatWideString(serialText, std::chars_format::scientific, std::numeric_limits<double>::max_digits10, *serial);
+    table.AppendValue(serialText);
+}
+
+void WorksheetParser::ProcessInlineString(const DOM::Element& element) {
+    table.AppendString(*workbook.arena.Make<StringItem>(MakeStringItem(element, workbook)));
+}
+
+void WorksheetParser::ProcessFormula(const DOM::Element& element, Cell& cell, CellPosition position) {
+    const bool isShared = FormulaTypeTable.Find(element.Text(AttributeId::T)) == kSharedFormula;
+    const std::optional<std::uint32_t> index = ParseUnsigned(element.Text(AttributeId::Si));
+    const std::u16string_view text = element.TextContent(scratch);
+    if (text.empty()) {
+        if (isShared)
+            TakeSharedFormula(index, cell, position);
+        return;
+    }
+
+    const ConvertedFormula formula = ConvertFormula(text, cell, position);
+    if (isShared && index)
+        sharedFormulas.AddMaster(*index, formula.text);
+    if (formula.text == nullptr)
+        return;
+    SetFormula(cell, formula.text);
+    const std::optional<CellRange> range = ParseCellRange(element.Text(AttributeId::Ref));
+    if (range && IsCell(range->first) && IsCell(range->last) && (isShared || formula.isAllRelative))
+        sharedFormulas.AddRange(*range, formula.text);
+}
+
+void WorksheetParser::TakeSharedFormula(std::optional<std::uint32_t> index, Cell& cell, CellPosition position) {
+    const HashedString* formula = index ? sharedFormulas.FindSharedFormula(*index) : nullptr;
+    SetFormula(cell, formula != nullptr ? formula : workbook.InternString(u"NA()"));
+    if (!index)
+        sharedFormulas.AddWaitingCell(cell, position);
+}
+
+void WorksheetParser::SetFormula(Cell& cell, const HashedString* formula) {
+    sharedFormulas.CancelWaiting(cell);
+    cell.formula = formula;
+}
+
+// A formula that does not parse, holds a defined name or points outside the sheet is dropped, and its value stays.
+WorksheetParser::ConvertedFormula WorksheetParser::ConvertFormula(std::u16string_view text, Cell& cell,
+                                                                  CellPosition position) {
+    using namespace ExcelFormulas;
+    try {
+        RootFormula formula;
+        FormulaParser::Parse(text, formula, ReferenceStyle::A1);
+        ResolveExternalWorkbookNames(formula, workbook.externalWorkbookPaths);
+        if (const std::optional kind = IsNumeric(cell.valueType) ? GuessFormulaResultKind(formula) : std::nullopt)
+            cell.valueType = kind == GuessedResultKind::Number ? CellValueType::Number : CellValueType::SharedString;
+
+        bool isAllRelative = true;
+        for (const CellReference* reference : formula.CollectReferences()) {
+            isAllRelative = isAllRelative && !reference->IsRowAbsolute() && !reference->IsColumnAbsolute();
+            table.CountGeneratedText(reference->prefix.workbook.size());
+        }
+        return {workbook.InternString(formula.Text(position, ReferenceStyle::R1C1)), isAllRelative};
+    } catch (const std::invalid_argument&) {
+        return {};
+    } catch (FormulaResultCode) {
+        return {};
+    }
+}
+
+}  // namespace QuorvaneFilters::Import::Parsers

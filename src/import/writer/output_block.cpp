@@ -1,0 +1,89 @@
+#include "import/writer/output_block.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "import/model/limits.h"
+#include "import/writer/document_records.h"
+#include "import/writer/text_block.h"
+
+namespace QuorvaneFilters::Import {
+namespace {
+
+/// A block closes as soon as it has this much text.
+constexpr std::uint64_t kFullBlockUnits = 2000;
+
+struct RowGroup {
+    RowSpan rows;
+    std::uint64_t units = 0;  ///< Of text, with a paragraph mark for each cell that has a paragraph.
+};
+
+/// The row `first` and those that merges tie to it. A merge cannot span two chunks.
+RowGroup CollectRowGroup(const SheetTable& table, std::uint32_t first, Row& row) {
+    RowGroup group = {{first, 0}};
+    do {
+        table.ReadRow(first + group.rows.count++, row);
+        for (const PlacedCell& placed : row.cells)
+            group.units += IsMergedAway(placed.merge) ? 0 : placed.cell->textLength + 1;
+    } while (table.ContinuesMerge(first + group.rows.count));
+    return group;
+}
+
+std::vector<RowSpan> SplitIntoTextBlocks(const SheetTable& table) {
+    std::vector<RowSpan> blocks;
+    std::uint64_t units = 0;
+    Row row;
+    for (std::uint32_t first = 0; first < table.RowCount();) {
+        const RowGroup group = CollectRowGroup(table, first, row);
+        RequireAtMost(group.units, kMaxBlockUnits);
+        if (blocks.empty() || units >= kFullBlockUnits || units + group.units > kMaxBlockUnits) {
+            blocks.push_back({first, 0});
+            units = 0;
+        }
+        blocks.back().count += group.rows.count;
+        units += group.units;
+        first += group.rows.count;
+    }
+    return blocks;
+}
+
+DocumentTrailer MakeTrailer(const PageSetup& page) {
+    const bool isLandscape = page.orientation == Orientation::Landscape;
+    return {.page = {.width = page.Width(), .height = page.Height()},
+            .section = {.width = page.Width(),
+                        .height = page.Height(),
+                        .margins = page.margins,
+                        .flags = isLandscape ? SectionFlags::Landscape : SectionFlags::Portrait}};
+}
+
+}  // namespace
+
+Platform::GlobalBlock WriteOutputBlock(const SheetTable& table, Workbook& workbook) {
+    const std::vector<RowSpan> blocks = SplitIntoTextBlocks(table);
+    const DocumentHeader header = {.chunkCount = HostCount(blocks.size())};
+    TextBlock textBlock(table, workbook.InternString(workbook.DefaultFontName()));
+
+    std::vector<std::size_t> chunkSizes;
+    std::size_t size = sizeof(DocumentHeader) + sizeof(DocumentTrailer);
+    for (const RowSpan rows : blocks) {
+        size += chunkSizes.emplace_back(textBlock.MeasureTextBlock(rows));
+        RequireAtMost(size, kMaxDocumentBytes);
+    }
+
+    Platform::GlobalBlock document = Platform::AllocateGlobalBlock(Platform::BlockKind::Movable, size);
+    if (!document)
+        Fail(FilterResult::OutOfMemory);
+    const Platform::GlobalLockGuard lock(document.get());
+    if (lock.Bytes() == nullptr)
+        Fail(FilterResult::OutOfMemory);
+    ByteWriter out(lock.Bytes());
+    out.Put(header);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        textBlock.WriteTextBlock(blocks[i], {lock.Bytes() + out.Size(), chunkSizes[i]});
+        out.Skip(chunkSizes[i]);
+    }
+    out.Put(MakeTrailer(table.page));
+    return document;
+}
+
+}  // namespace QuorvaneFilters::Import
