@@ -31,7 +31,8 @@ FakeSystem::~FakeSystem() {
 }
 
 HGLOBAL FakeSystem::AllocateBlock(Platform::BlockKind kind, std::size_t size) {
-    return allocationFails() ? nullptr : Counted(native.AllocateBlock(kind, size), liveAllocations);
+    return size > largestBlock || allocationFails() ? nullptr
+                                                    : Counted(native.AllocateBlock(kind, size), liveAllocations);
 }
 
 void* FakeSystem::LockBlock(HGLOBAL block) {

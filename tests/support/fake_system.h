@@ -34,6 +34,7 @@ public:
 
     /// Asked before each allocation of a block or host string; true makes it fail.
     std::function<bool()> allocationFails = [] { return false; };
+    std::size_t largestBlock = SIZE_MAX;
     bool locksFail = false;
     std::set<std::uint32_t> refusedCodePages;
     std::optional<std::u16string> shortDatePattern;

@@ -1,0 +1,109 @@
+// What a cell shows, and where it goes.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "support/workbook_builder.h"
+
+namespace QuorvaneFilters::Testing {
+namespace {
+
+using HostDocument::Alignment;
+using HostDocument::Cell;
+using Texts = std::vector<std::vector<std::u16string>>;
+
+/// The cell, in a row that a second one keeps from being trimmed.
+Cell ImportCell(const std::string& markup) {
+    return ImportSheet(
+               {.sheet = SheetData(RowOf(markup + TextCell("B1", "end"))),
+                .styles =
+                    NumberFormatStyles({"#,##0.00;[Red]0", "yyyy-mm-dd hh:mm:ss.000", "General", "\"a;b\"\\;0;0"}),
+                .sharedStrings = "<si><t>first</t><t>second</t></si><si/>"
+                                 "<si><t>plain</t><r><t>ru</t></r><r/><r><t>ns</t></r><rPh><t>sound</t></rPh></si>"})
+        .rows.at(0)
+        .at(0);
+}
+
+TEST(Cells, EachTypeHasItsTextItsAlignmentAndItsFlag) {
+    using enum Alignment;
+    const std::tuple<std::string, std::u16string, Alignment, bool> cases[] = {
+        {"<c><v>1.50</v></c>", u"1.5", Right, true},
+        {"<c t='odd' s='99'><v>12abc</v></c>", u"12abc", Right, true},
+        {"<c s='1'><v>-1234.5</v></c>", u"-1,234.50", Right, true},
+        {"<c s='2'><v>45000.5</v></c>", u"2023-03-15 12:00:00.000", Left, false},
+        {"<c s='3'><v>0.25</v></c>", u"0.25", Right, true},
+        {"<c s='4'><v>7</v></c>", u"a;b;7", Right, true},
+        {"<c/>", u"", Right, true},
+        {"", u"", Left, false},
+        {"<c t='b'><v>1</v></c>", u"TRUE", Center, false},
+        {"<c t='b'><v>yes</v></c>", u"", Center, false},
+        {"<c t='e'><v>#N/A</v></c>", u"", Left, false},
+        {"<c t='str'><v>a&#10;&#1;b&#x1F600;_x000D_</v></c>", u"a\vb😀_x000D_", Left, true},
+        {"<c t='s'><v>0</v></c>", u"first", Left, false},
+        {"<c t='s'><v>1</v><v>3</v><v>-1</v></c>", u"", Left, false},
+        {"<c t='s'><v>2</v><v>0</v></c>", u"runsfirst", Left, false},
+        {"<c t='inlineStr'><v>1</v><is><t>in<x:y xmlns:x='urn:x'/>li<b>n</b>e</t></is></c>", u"inline", Left, false},
+        {"<c><is><t>inline</t></is></c>", u"", Right, true},
+    };
+    for (const auto& [markup, text, alignment, isNumeric] : cases) {
+        const Cell cell = ImportCell(markup);
+        EXPECT_EQ(std::tuple(cell.text, cell.alignment, cell.isNumeric), std::tuple(text, alignment, isNumeric))
+            << markup;
+    }
+}
+
+TEST(Cells, TheHostGetsItsOwnFormOfTheNumberFormat) {
+    EXPECT_EQ(ImportCell("<c s='1'/>").numberFormat, u"#,##0.00");
+    EXPECT_EQ(ImportCell("<c s='3'/>").numberFormat, u"");
+    EXPECT_EQ(ImportCell("<c s='0'/>").numberFormat, std::nullopt);
+}
+
+TEST(Cells, AnIsoDateIsShownLikeItsSerialNumberOrElseAsItIsStored) {
+    const std::pair<std::string, std::u16string> dates[] = {
+        {"2023-03-15", u"2023-03-15 00:00:00.000"},
+        {"2024-02-29T08:30:15.25Z", u"2024-02-29 08:30:15.250"},
+        {"19650302T0830-0500", u"1965-03-02 08:30:00.000"},
+        {"2023-12-31T24:00:00+01:00", u"2024-01-01 00:00:00.000"},
+        {"08:30", u"1899-12-30 08:30:00.000"},
+        {"T23:59:59", u"1899-12-30 23:59:59.000"},
+    };
+    for (const auto& [stored, shown] : dates)
+        EXPECT_EQ(ImportCell("<c t='d' s='2'><v>" + stored + "</v></c>").text, shown) << stored;
+    for (const std::string stored :
+         {"2023-02-29", "2023-03-15T", "2023-03-15T25:00", "08:60", "08:30:15.", "45000", "2023-03-15 x"})
+        EXPECT_EQ(ImportCell("<c t='d' s='2'><v>" + stored + "</v></c>").text,
+                  std::u16string(stored.begin(), stored.end()));
+    EXPECT_EQ(ImportCell("<c t='d' s='1'><v>2023-03-15</v></c>").text, u"2023-03-15");
+}
+
+TEST(Cells, RowsAndCellsNeverMoveBackwardsAndEmptyEndsAreTrimmed) {
+    const std::pair<std::string, Texts> cases[] = {
+        {RowOf(TextCell("C1", "a")) + RowOf(TextCell("", "b")), {{u"", u"", u"a"}, {u"b", u"", u""}}},
+        {RowOf(TextCell("B1", "a") + TextCell("A1", "b") + TextCell("A4294967299", "c")), {{u"", u"a", u"b", u"c"}}},
+        {"<row r='2'>" + TextCell("", "a") + "</row><row r='1'>" + TextCell("A1", "b") + "</row>",
+         {{u""}, {u"a"}, {u"b"}}},
+        {RowOf(TextCell("A1", "a") + TextCell("A2", "b")) + RowOf(TextCell("", "c")),
+         {{u"a", u""}, {u"", u"b"}, {u"c", u""}}},
+        {RowOf(TextCell("A1", "a") + "<c r='D1' s='0'/>") + "<row r='9'><c/></row>", {{u"a"}}},
+        {RowOf("<c/><c><f>1</f></c>"), {{u"", u""}}},
+        {RowOf("<c/>"), {}},
+    };
+    for (const auto& [rows, texts] : cases)
+        EXPECT_EQ(Grid(ImportSheet({SheetData(rows)}), &Cell::text), texts) << rows;
+    EXPECT_EQ(ImportBytes(Zip(TestWorkbook{SheetData(RowOf("<c s='-1'/>"))}.MakeParts())).code, QV_FAILED);
+}
+
+TEST(Cells, OnlyExternalHyperlinksInsideTheTableAreKept) {
+    const HostDocument::Document document = ImportSheet({
+        .sheet = SheetData(RowOf(TextCell("D1", "a"))) +
+                 "<hyperlinks><hyperlink ref='A1' r:id='r0'/><hyperlink ref='A1:C1' r:id='r1'/><hyperlink ref='B1' "
+                 "r:id='r2'/>"
+                 "<hyperlink ref='C1' location='A1'/><hyperlink ref='D1' r:id='r0'/><hyperlink ref='E1' r:id='r0'/>"
+                 "<hyperlink ref='D' r:id='r1'/></hyperlinks>",
+        .hyperlinks = {"mailto:a%20b", "../b.html", "NULL"},
+    });
+    EXPECT_EQ(Grid(document, &Cell::hyperlink), (Texts{{u"../b.html", u"", u"", u"mailto:a%20b"}}));
+}
+
+}  // namespace
+}  // namespace QuorvaneFilters::Testing

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <tuple>
+
+#include "import/parsers/shared_formulas.h"
+#include "support/workbook_builder.h"
+
+namespace QuorvaneFilters::Testing {
+namespace {
+
+using HostDocument::Cell;
+using Formulas = std::vector<std::vector<std::u16string>>;
+
+std::string Shared(const std::string& attributes, const std::string& text = "") {
+    return "<c><f t='shared' " + attributes + ">" + text + "</f></c>";
+}
+
+TEST(ImportedFormulas, BecomeR1C1OrAreDroppedWhileTheValueStays) {
+    const std::tuple<std::string, std::u16string, bool> cases[] = {
+        {"SUM(A1:$C$3)", u"SUM(R[-1]C[-1]:R3C3)", true},
+        {"A1&amp;\"x\"", u"R[-1]C[-1]&\"x\"", false},
+        {"[2]Data!$A$1+[1]Data!$A$1", u"'[my book%00.xlsx]Data'!R1C1+'[1]Data'!R1C1", true},
+        {"Total&amp;1", u"", true},
+        {"SUM(1", u"", true},
+        {"", u"", true},
+    };
+    for (const auto& [formula, converted, isNumeric] : cases) {
+        const Cell cell = ImportSheet({.sheet = SheetData(RowOf("<c r='B2'><f>" + formula + "</f><v>1.50</v></c>")),
+                                       .externalBooks = {"", "my%20book%00.xlsx"}})
+                              .rows.at(1)
+                              .at(1);
+        EXPECT_EQ(std::tuple(cell.formula, cell.text, cell.isNumeric), std::tuple(converted, u"1.5", isNumeric))
+            << formula;
+    }
+}
+
+TEST(ImportedFormulas, AreRelativeToTheCellsOwnReferenceEvenWhenItIsMoved) {
+    const auto document = ImportSheet({SheetData(RowOf("<c r='B1'/><c r='A1'><f>A2</f></c><c><f>A2</f></c>"))});
+    EXPECT_EQ(Grid(document, &Cell::formula), (Formulas{{u"", u"", u"R[1]C[0]", u"R[1]C[-3]"}}));
+}
+
+TEST(ImportedFormulas, SharedOnesAreFoundByIndexAndOnlyWithoutOneByPosition) {
+    const std::string masters = Shared("ref='A1:C3' si='0'", "$E$1") + Shared("ref='B1:B3' si='1'", "C1") +
+                                Shared("ref='C1:C3' si='2'", "Name");
+    const std::string byIndex = Shared("si='0'") + Shared("si='1'") + Shared("si='2'") + Shared("si='3'");
+    const auto document = ImportSheet({SheetData(RowOf(masters) + RowOf(byIndex) + RowOf(Repeated(Shared(""), 4)))});
+    EXPECT_EQ(Grid(document, &Cell::formula), (Formulas{{u"R1C5", u"R[0]C[1]", u"", u""},
+                                                        {u"R1C5", u"R[0]C[1]", u"NA()", u"NA()"},
+                                                        {u"R1C5", u"R1C5", u"R1C5", u"NA()"}}));
+}
+
+TEST(ImportedFormulas, TheSweepFindsWhatASearchForEachCellWould) {
+    constexpr std::size_t kCount = 300;
+    std::mt19937 random(1);
+    const auto near = [&](std::uint32_t from, std::uint32_t span) {
+        return static_cast<std::uint32_t>(from + random() % span);
+    };
+    std::vector<HashedString> formulas(kCount);
+    std::vector<Import::Cell> cells(kCount);
+    std::vector<CellRange> ranges;
+    std::vector<const HashedString*> expected;
+    Import::Parsers::SharedFormulas shared;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        const CellPosition corner = {near(1, 40), near(1, 40)};
+        shared.AddRange(ranges.emplace_back(CellRange{corner, {near(corner.column - 1, 12), near(corner.row - 1, 12)}}),
+                        &formulas[i]);
+        const CellPosition at = {near(0, 50), near(0, 50)};
+        shared.AddWaitingCell(cells[i], at);
+        const auto holder = std::ranges::find_if(ranges, [at](const CellRange& range) {
+            return range.first.column <= at.column && at.column <= range.last.column && range.first.row <= at.row &&
+                   at.row <= range.last.row;
+        });
+        expected.push_back(holder != ranges.end() ? &formulas[holder - ranges.begin()] : nullptr);
+    }
+    shared.ResolveWaitingCells();
+    for (std::size_t i = 0; i < kCount; ++i)
+        EXPECT_EQ(cells[i].formula, expected[i]) << i;
+}
+
+}  // namespace
+}  // namespace QuorvaneFilters::Testing

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "common/color.h"
+#include "common/unicode.h"
+#include "support/fake_system.h"
+#include "support/workbook_builder.h"
+
+namespace QuorvaneFilters::Testing {
+namespace {
+
+using HostDocument::Alignment;
+using HostDocument::Cell;
+
+constexpr const char* kColorScheme =
+    "<dk1><sysClr val='windowText' lastClr='111111'/></dk1><lt1><sysClr val='window'/></lt1><extLst/>"
+    "<dk2><sysClr val='captionText' lastClr='1F497D'/></dk2><lt2><srgbClr val='EEECE1'/><prstClr val='red'/></lt2>"
+    "<accent1><srgbClr val='4F81BD'/></accent1><accent2><srgbClr val='FFF'/></accent2><hlink><sysClr "
+    "val='grayText'/></hlink>";
+
+/// A text cell with the first cell format of those styles.
+Cell StyledCell(const std::string& styles, void* device = nullptr) {
+    return ImportSheet({.sheet = SheetData(RowOf(TextCell("A1", "a"))), .styles = styles, .colorScheme = kColorScheme},
+                       device)
+        .rows.at(0)
+        .at(0);
+}
+
+HostDocument::Run RunInFont(const std::string& properties) {
+    return StyledCell("<fonts><font>" + properties + "</font></fonts><cellXfs><xf fontId='0'/></cellXfs>").runs.at(0);
+}
+
+/// Face, height, weight, then italic, underline, strike-out and script as four digits.
+std::string Describe(const HostDocument::Run& run) {
+    const HostDocument::Font& font = run.font;
+    return ToUtf8(font.face) + " " + std::to_string(font.height) + " " + std::to_string(font.weight) + " " +
+           std::to_string(font.italic) + std::to_string(font.underline) + std::to_string(font.strikeOut) +
+           std::to_string(run.script);
+}
+
+TEST(Styles, FontPropertiesChangeTheDefaultFontInTurn) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "Calibri -220 400 0000"},
+        {"<b/><i/><u/><strike/><sz val='10.57'/><name val='Arial'/>", "Arial -211 700 1110"},
+        {"<b/><b val='0'/><i/><i val='maybe'/><sz val='0'/><name/>", "Calibri -220 400 1000"},
+        {"<u val='doubleAccounting'/><u val='wavy'/><vertAlign val='subscript'/>", "Calibri -220 400 0202"},
+        {"<vertAlign val='superscript'/><sz val='1e300'/><name val='" + std::string(40, 'x') + "'/>",
+         std::string(31, 'x') + " -32767 400 0001"},
+    };
+    for (const auto& [properties, font] : cases)
+        EXPECT_EQ(Describe(RunInFont(properties)), font) << properties;
+}
+
+TEST(Styles, ColorsComeByIndexByValueOrFromTheTheme) {
+    const std::pair<std::string, Color> cases[] = {
+        {"rgb='FFFF0000'", 0x0000FF},
+        {"rgb='00FF00'", 0x00FF00},
+        {"indexed='2' rgb='12345'", SystemTextColor},
+        {"indexed='65'", SystemWindowColor},
+        {"indexed='64' tint='0.5'", 0x808080},
+        {"indexed='4' tint='0.5x'", 0xFF0000},
+        {"theme='0'", kWhite},
+        {"theme='1'", kBlack},
+        {"theme='2'", 0xE1ECEE},
+        {"theme='3'", 0x7D491F},
+        {"theme='4' tint='0.4'", 0xD7B395},
+        {"theme='5'", SystemTextColor},
+        {"theme='6'", 0x7F7F7F},
+        {"theme='7'", SystemTextColor},
+        {"theme='-1'", SystemTextColor},
+    };
+    for (const auto& [attributes, color] : cases)
+        EXPECT_EQ(RunInFont("<color " + attributes + "/>").color, color) << attributes;
+}
+
+TEST(Styles, APatternBecomesAFlatColor) {
+    const std::pair<std::string, Color> cases[] = {
+        {"patternType='solid'><fgColor rgb='FF0000'/>", 0x0000FF},
+        {"patternType='solid'>", kBlack},
+        {"patternType='gray125'>", 0xDFDFDF},
+        {"patternType='lightGray'><fgColor indexed='64'/><bgColor indexed='65'/>", 0xBFBFBF},
+        {"patternType='darkGray'><fgColor rgb='0000FF'/><bgColor rgb='000000'/>", 0xBF0000},
+        {"patternType='none'><fgColor rgb='FF0000'/>", SystemWindowColor},
+        {"><fgColor rgb='FF0000'/>", SystemWindowColor},
+    };
+    for (const auto& [pattern, color] : cases) {
+        const std::string fills = "<fills><fill><patternFill " + pattern + "</patternFill></fill></fills>";
+        EXPECT_EQ(StyledCell(fills + "<cellXfs><xf fillId='0'/></cellXfs>").frame.background, color) << pattern;
+    }
+}
+
+TEST(Styles, AFormatInheritsFromItsStyleAndItsFlagsDecideWhatApplies) {
+    const std::string lists =
+        "<numFmts><numFmt numFmtId='2' formatCode='0%'/><numFmt numFmtId='164' formatCode='#'/>"
+        "<numFmt numFmtId='164' formatCode='0'/></numFmts>"
+        "<fonts><font/><font><b/></font></fonts>"
+        "<fills><fill/><fill><patternFill patternType='solid'><fgColor indexed='2'/></patternFill></fill></fills>"
+        "<borders><border><start style='thin'/><top style='mediumDashed'/><end style='double'/><diagonal "
+        "style='thin'/></border>"
+        "<border><left style='none'/><top><color indexed='2'/></top></border></borders>"
+        "<cellStyleXfs><xf fontId='1' fillId='1' borderId='0' numFmtId='2'>"
+        "<alignment horizontal='centerContinuous' vertical='top' indent='2'/></xf></cellStyleXfs>";
+    const auto properties = [&](const std::string& xf) {
+        const Cell cell = StyledCell(lists + "<cellXfs>" + xf + "</cellXfs>");
+        return std::tuple(cell.runs.at(0).font.weight, cell.frame.background, cell.frame.borderWidths,
+                          cell.frame.borderColors[1], cell.numberFormat.value_or(u"none"), cell.alignment,
+                          cell.frame.verticalAlignment, cell.indent);
+    };
+    using Properties = decltype(properties(""));
+    const std::pair<std::string, Properties> cases[] = {
+        {"<xf xfId='0' fontId='7' fillId='0' numFmtId='0'/>",
+         {700, 0xFF, {15, 30, 45, 0}, SystemTextColor, u"0.00", Alignment::Center, 0, 300}},
+        {"<xf xfId='0' fontId='0' borderId='1' numFmtId='164'><alignment horizontal='justify' "
+         "vertical='distributed'/></xf>",
+         {400, 0xFF, {0, 30, 45, 0}, 0xFF, u"#", Alignment::Justified, 1, 300}},
+        {"<xf xfId='1' fontId='1' fillId='1' borderId='0' numFmtId='2' applyFont='0' applyFill='0' applyBorder='0' "
+         "applyNumberFormat='0' applyAlignment='0'><alignment horizontal='right' vertical='top' indent='2'/></xf>",
+         {400, SystemWindowColor, {}, SystemTextColor, u"0.00", Alignment::Left, 0, 0}},
+    };
+    for (const auto& [xf, expected] : cases)
+        EXPECT_EQ(properties(xf), expected) << xf;
+}
+
+TEST(Styles, RunsKeepTheirOwnFontsAndEqualNeighboursJoin) {
+    const std::string runs =
+        "<r><t>a</t></r><r><rPr><b/></rPr><t>b</t></r><r><rPr><i/></rPr></r><r><rPr><b/></rPr><t>c</t></r>";
+    const auto document = ImportSheet({
+        .sheet = SheetData(RowOf("<c t='s'><v>0</v></c><c t='inlineStr'><is>" + runs + "</is></c>")),
+        .styles = "<fonts><font><name val='Normal'/><sz val='10.5'/><i/></font></fonts><cellStyleXfs><xf/><xf "
+                  "fontId='0'/></cellStyleXfs>"
+                  "<cellStyles><cellStyle builtinId='0' xfId='0'/><cellStyle builtinId='0' xfId='1'/></cellStyles>",
+        .sharedStrings = "<si>" + runs + "</si>",
+    });
+    std::vector<std::string> described;
+    for (const Cell& cell : document.rows.at(0))
+        for (const HostDocument::Run& run : cell.runs)
+            described.push_back(ToUtf8(run.text) + ": " + Describe(run));
+    // Shared strings are read before the styles, so their runs start from the font that an import starts with.
+    EXPECT_EQ(described, (std::vector<std::string>{"a: Normal -210 400 1000", "bc: Calibri -220 700 0000",
+                                                   "a: Normal -210 400 1000", "bc: Normal -220 700 0000"}));
+}
+
+TEST(Styles, NothingOfOneImportIsLeftForTheNext) {
+    const FakeSystem system;
+    const std::string indented = "<cellXfs><xf><alignment indent='2'/></xf></cellXfs>";
+    const Bytes plain =
+        Zip(TestWorkbook{SheetData(RowOf(TextCell("A1", "a") + TextCell("B1", "b", 1))), indented}.MakeParts());
+    const std::optional<Bytes> before = ImportBytes(plain).document;
+
+    FakeDevice device = [](std::u16string_view face, int height, std::u16string_view text) {
+        return face == u"Arial" && height == -400 && text == u"   " ? 165 : 1;
+    };
+    const TestWorkbook other = {
+        "<sheetFormatPr baseColWidth='20' defaultRowHeight='40'/>" + SheetData(RowOf(TextCell("A1", "a"))),
+        "<fonts><font><name val='Arial'/><sz val='20'/></font></fonts><cellStyleXfs><xf fontId='0'/></cellStyleXfs>" +
+            indented + "<cellStyles><cellStyle builtinId='0' xfId='0'/></cellStyles>"};
+    EXPECT_EQ(ImportSheet(other, &device).rows.at(0).at(0).indent, 330);
+    EXPECT_EQ(ImportBytes(plain).document, before.value());
+}
+
+}  // namespace
+}  // namespace QuorvaneFilters::Testing
