@@ -8,6 +8,12 @@
 namespace QuorvaneFilters::Testing {
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t kFrameGrowth = 4;
+#else
+constexpr std::size_t kFrameGrowth = 1;
+#endif
+
 struct Job {
     const std::function<void()>& work;
     std::exception_ptr failure = nullptr;
@@ -30,7 +36,7 @@ void RunOnStack(std::size_t stackSize, const std::function<void()>& work) {
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_t thread;
-    const bool started = pthread_attr_setstacksize(&attributes, stackSize) == 0 &&
+    const bool started = pthread_attr_setstacksize(&attributes, stackSize * kFrameGrowth) == 0 &&
                          pthread_create(&thread, &attributes, RunJob, &job) == 0;
     pthread_attr_destroy(&attributes);
     if (!started)
