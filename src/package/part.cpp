@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/byte_order.h"
+#include "platform/memory_advice.h"
 
 namespace QuorvaneFilters::Packaging {
 
@@ -46,6 +47,7 @@ ExtractStatus Part::Extract(Platform::GlobalBlock& out) const {
     if (!block)
         return ExtractStatus::OutOfMemory;
     auto* bytes = static_cast<std::uint8_t*>(block.get());
+    Platform::AdviseLargePages(std::as_writable_bytes(std::span(bytes, Size())));
     if (stored)
         std::ranges::copy(data.first(Size()), bytes);
     else if (const ExtractStatus status = Inflate(bytes); status != ExtractStatus::Ok)

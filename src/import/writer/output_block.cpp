@@ -6,6 +6,7 @@
 #include "import/model/limits.h"
 #include "import/writer/document_records.h"
 #include "import/writer/text_block.h"
+#include "platform/memory_advice.h"
 
 namespace QuorvaneFilters::Import {
 namespace {
@@ -76,6 +77,7 @@ Platform::GlobalBlock WriteOutputBlock(const SheetTable& table, Workbook& workbo
     const Platform::GlobalLockGuard lock(document.get());
     if (lock.Bytes() == nullptr)
         Fail(FilterResult::OutOfMemory);
+    Platform::AdviseLargePages(std::as_writable_bytes(std::span(lock.Bytes(), size)));
     ByteWriter out(lock.Bytes());
     out.Put(header);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
