@@ -83,7 +83,7 @@ protected:
     }
 
     /// Every allocation fails once on its own, and once together with all that follow.
-    void FailEachAllocation(const Call& call, const std::set<QvResult>& failures) {
+    void FailEachAllocation(const Call& call, const std::set<QvResult>& failures) const {
         const Answer right = Run(call, -1);
         for (const bool staysFull : {false, true}) {
             heap.staysFull = staysFull;

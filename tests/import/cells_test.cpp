@@ -17,7 +17,7 @@ Cell ImportCell(const std::string& markup) {
     return ImportSheet(
                {.sheet = SheetData(RowOf(markup + TextCell("B1", "end"))),
                 .styles =
-                    NumberFormatStyles({"#,##0.00;[Red]0", "yyyy-mm-dd hh:mm:ss.000", "General", "\"a;b\"\\;0;0"}),
+                    NumberFormatStyles({"#,##0.00;[Red]0", "yyyy-mm-dd hh:mm:ss.000", "General", R"("a;b"\;0;0)"}),
                 .sharedStrings = "<si><t>first</t><t>second</t></si><si/>"
                                  "<si><t>plain</t><r><t>ru</t></r><r/><r><t>ns</t></r><rPh><t>sound</t></rPh></si>"})
         .rows.at(0)
