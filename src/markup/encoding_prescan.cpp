@@ -65,10 +65,11 @@ struct PrescanAttribute {
 
 /// `text` is what follows a '<'.
 PrescanTag ClassifyPrescanTag(std::string_view text) {
+    constexpr std::string_view kMeta = "meta";
     Cursor cursor(text);
     if (text.starts_with("!--"))
         return PrescanTag::Comment;
-    if (LowercaseEquals<char>(cursor.Take(4), "meta") && cursor.IsAtOneOf(kPrescanSpaceOrSlash))
+    if (LowercaseEquals(cursor.Take(kMeta.size()), kMeta) && cursor.IsAtOneOf(kPrescanSpaceOrSlash))
         return PrescanTag::Meta;
     const std::string_view name = text.substr(text.starts_with('/') ? 1 : 0);
     if (!name.empty() && IsAsciiLetter(name.front()))

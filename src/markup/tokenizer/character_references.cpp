@@ -29,12 +29,17 @@ char16_t ReplacementFor(char32_t value) {
 }
 
 std::u16string_view EncodeUtf16(char32_t codePoint, std::array<char16_t, 2>& units) {
-    if (codePoint <= 0xFFFF) {
+    constexpr char32_t kFirstSupplementary = 0x10000;
+    constexpr char32_t kFirstHighSurrogate = 0xD800;
+    constexpr char32_t kFirstLowSurrogate = 0xDC00;
+    constexpr char32_t kLowSurrogateCount = 0x400;
+    if (codePoint < kFirstSupplementary) {
         units = {static_cast<char16_t>(codePoint)};
         return {units.data(), 1};
     }
-    codePoint -= 0x10000;
-    units = {static_cast<char16_t>(0xD800 + (codePoint >> 10)), static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF))};
+    const char32_t index = codePoint - kFirstSupplementary;
+    units = {static_cast<char16_t>(kFirstHighSurrogate + index / kLowSurrogateCount),
+             static_cast<char16_t>(kFirstLowSurrogate + index % kLowSurrogateCount)};
     return {units.data(), 2};
 }
 
@@ -111,7 +116,8 @@ std::u16string_view HtmlTokenizer::ConsumeNamedReference() {
     const NamedReference* const reference = LookupNamedReference(ahead);
     if (reference == nullptr) {
         constexpr std::size_t kReportedUnits = 5;
-        if (ahead.find(u';', 1) != std::u16string_view::npos)
+        const bool semicolonSeen = ahead.find(u';', 1) != std::u16string_view::npos;
+        if (semicolonSeen)
             errors.ReportTagError(Error::BadNamedReference, ahead.substr(0, kReportedUnits), stream.Offset());
         return {};
     }

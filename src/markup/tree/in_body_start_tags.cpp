@@ -38,7 +38,8 @@ void TreeConstructor::ProcessCharacterInBody(char16_t unit, TextOffset position,
     if (unit == 0)
         return errors.ReportParseError(Error::NullInBody, position);
     ReconstructActiveFormattingElements(foster);
-    InsertCharacter(unit, Foster::Yes);
+    // Text never goes straight into a table, whichever rule sent it here.
+    InsertCharacter(unit, openElements.IsCurrentNodeTableElement() ? Foster::Yes : Foster::No);
     if (!QuorvaneFilters::IsAsciiSpace(unit))
         framesetOk = false;
 }
@@ -159,7 +160,7 @@ bool TreeConstructor::HandlesUnformattedStartTag(TagToken& tag, Foster foster) {
 }
 
 void TreeConstructor::ProcessFormattingStartTag(TagToken& tag, Foster foster) {
-    TagToken endTag(MarkupTokenType::EndTag, &tag.FullName(), tag.position);
+    TagToken endTag = MakeTagToken(MarkupTokenType::EndTag, tag.TagId(), tag.position);
     if (const Element* anchor = tag.TagId() == A ? activeFormatting.FindFormattingElement(A) : nullptr) {
         Report(Error::NestedAnchor, tag);
         RunAdoptionAgency(endTag);

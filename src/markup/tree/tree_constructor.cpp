@@ -149,9 +149,13 @@ void TreeConstructor::ProcessCharacterByInsertionMode(char16_t unit, TextOffset 
     }
 }
 
+TagToken TreeConstructor::MakeTagToken(MarkupTokenType type, TagId id, TextOffset position) {
+    return TagToken(type, &tokenizer.Names().Intern(id), position);
+}
+
 // False when the tag was ignored.
 bool TreeConstructor::ProcessSynthesized(MarkupTokenType type, TagId id, TextOffset position) {
-    TagToken tag(type, &tokenizer.Names().Intern(id), position);
+    TagToken tag = MakeTagToken(type, id, position);
     ProcessByInsertionMode(tag);
     return !tag.ignored;
 }

@@ -51,6 +51,7 @@ private:
     bool CharactersAreForeign() const;
     void ProcessByInsertionMode(Token& token);
     void ProcessCharacterByInsertionMode(char16_t unit, TextOffset position);
+    TagToken MakeTagToken(MarkupTokenType type, TagId id, TextOffset position);
     bool ProcessSynthesized(MarkupTokenType type, TagId id, TextOffset position);
     bool ActAsStartTag(TagId id, TextOffset position);
     bool ActAsEndTag(TagId id, TextOffset position);
