@@ -39,6 +39,8 @@ TEST(Bridge, NamesBecomeIdsAndTextsArriveWhole) {
     const std::pair<std::string, std::string> cases[] = {
         {"<row><c/><c></c></row>\n", "<row><c></?:c><c></?:c></?:row>"},
         {"<t>ab&amp;c<!-- - -->d<![CDATA[<]]></t>", "<t>[ab&cd<]</?:t>"},
+        {"<u xmlns:p=" + main + "><p:v xmlns:p='urn:other'><p:c/></p:v><p:c/></u><p:c/>",
+         "<u><v><c></?:c></?:v><c></s:c></?:u><c></?:c>"},
         {"<unheardOf xmlns=" + main + " r='1'/>", "<?></?:?>"},
         {"<x:c xmlns:x=" + main + " t='n' uid='1' r='A1'/>",
          "<c s:r=A1 s:t=n s:x=" + main.substr(1, main.size() - 2) + "></s:c>"},

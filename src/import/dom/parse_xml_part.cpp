@@ -1,4 +1,7 @@
 // The bridge from the markup tree, which has names, to the part parsers, which compare ids.
+#include <utility>
+
+#include "import/dom/namespace_scope.h"
 #include "import/dom/xml_node_receiver.h"
 #include "markup/dom/character_data.h"
 #include "markup/dom_parser.h"
@@ -19,13 +22,15 @@ public:
 
     void ForwardStartElement(const Markup::Element& element) {
         FlushPendingText();
+        namespaces.Enter(element);
         receiver.StartElement(MakeDomElement(element));
     }
 
     void ForwardEndElement(const Markup::Element& element) {
         FlushPendingText();
         const ElementId id = IdOf(element);
-        receiver.EndElement(id, id != ElementId::Unknown ? IdOfUri(element.NamespaceUri()) : NamespaceId::Unknown);
+        receiver.EndElement(id, id != ElementId::Unknown ? namespaces.Find(element.Prefix()) : NamespaceId::Unknown);
+        namespaces.Leave(element);
     }
 
     /// Comments can cut a text into several nodes.
@@ -41,15 +46,6 @@ private:
         return static_cast<ElementId>(DOM::ImportElementNameTable.Find(element.Name()));
     }
 
-    // Nearly every element is in the namespace of the one before, by the same declaration.
-    NamespaceId IdOfUri(std::u16string_view uri) {
-        if (uri.data() != lastUri.data() || uri.size() != lastUri.size()) {
-            lastUri = uri;
-            lastNamespaceId = static_cast<NamespaceId>(DOM::NamespaceUriTable.Find(uri));
-        }
-        return lastNamespaceId;
-    }
-
     void FlushPendingText() {
         if (pendingText != nullptr)
             receiver.Text(*std::exchange(pendingText, nullptr));
@@ -61,14 +57,14 @@ private:
         if (id == ElementId::Unknown)
             return *nodes.Make<DOM::Element>(id, NamespaceId::Unknown, std::span<const DOM::Attribute>());
 
-        const NamespaceId namespaceId = IdOfUri(element.NamespaceUri());
+        const NamespaceId namespaceId = namespaces.Find(element.Prefix());
         const std::span attributes = nodes.MakeArray<DOM::Attribute>(element.Attributes().size());
         std::size_t count = 0;
         for (const Markup::BasicAttribute& attribute : element.Attributes()) {
             const auto name = static_cast<AttributeId>(DOM::ImportAttributeNameTable.Find(attribute.Name()));
             if (name == AttributeId::Unknown)
                 continue;
-            const NamespaceId own = IdOfUri(element.NamespaceUriOf(attribute));
+            const NamespaceId own = attribute.Prefix().empty() ? namespaceId : namespaces.Find(attribute.Prefix());
             attributes[count++] = {attribute.Value(), own != NamespaceId::Unknown ? own : namespaceId, name};
         }
         return *nodes.Make<DOM::Element>(id, namespaceId, attributes.first(count));
@@ -76,8 +72,7 @@ private:
 
     XmlNodeReceiver& receiver;
     DOM::TextNode* pendingText = nullptr;
-    std::u16string_view lastUri;
-    NamespaceId lastNamespaceId = NamespaceId::Unknown;
+    DOM::NamespaceScope namespaces;
 };
 
 }  // namespace
