@@ -397,7 +397,7 @@ void LocalizeDateSeparators(ParsedNumberFormat& format, LocaleFacts& locale) {
         for (const auto& fragment : section) {
             auto* literal = fragment->As<TextFragment>();
             if (afterDatePart && literal != nullptr && !literal->quoted && literal->text == u"/") {
-                literal->text.front() = locale.DateSeparator();
+                literal->text.front() = locale.LocaleDateSeparator();
                 literal->localised = true;
             }
             const auto* time = fragment->As<TimeFormatFragment>();

@@ -115,7 +115,7 @@ private:
         const auto number = static_cast<unsigned>(moment.fields->date.month());
         if (count < kAbbreviated)
             return AppendInteger(out, number, count);
-        const Platform::CalendarNames& names = locale.DateNames();
+        const Platform::CalendarNames& names = locale.GetLocaleDateNames();
         const std::u16string_view name = (count == kFull ? names.fullMonths : names.abbreviatedMonths)[number - 1];
         out += count == kInitial ? name.substr(0, 1) : name;
     }
@@ -123,7 +123,7 @@ private:
     void WriteDay(std::uint32_t count) {
         if (count < kAbbreviated)
             return AppendInteger(out, static_cast<unsigned>(moment.fields->date.day()), count);
-        const Platform::CalendarNames& names = locale.DateNames();
+        const Platform::CalendarNames& names = locale.GetLocaleDateNames();
         out += (count == kFull ? names.fullDays : names.abbreviatedDays)[moment.fields->dayOfWeek.c_encoding()];
     }
 

@@ -53,7 +53,7 @@ Platform::CalendarNames ReadDateNames() {
 
 }  // namespace
 
-char16_t LocaleFacts::DateSeparator() {
+char16_t LocaleFacts::LocaleDateSeparator() {
     if (!dateSeparator)
         dateSeparator = ReadDateSeparator();
     return *dateSeparator;
@@ -65,7 +65,7 @@ char16_t LocaleFacts::DecimalPoint() {
     return *decimalPoint;
 }
 
-const Platform::CalendarNames& LocaleFacts::DateNames() {
+const Platform::CalendarNames& LocaleFacts::GetLocaleDateNames() {
     if (!dateNames)
         dateNames = ReadDateNames();
     return *dateNames;

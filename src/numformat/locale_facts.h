@@ -10,10 +10,10 @@ namespace QuorvaneFilters {
 /// the system cannot give it, the classic locale's serves.
 class LocaleFacts {
 public:
-    char16_t DateSeparator();
+    char16_t LocaleDateSeparator();
     /// Written after seconds only; numbers always have a '.'.
     char16_t DecimalPoint();
-    const Platform::CalendarNames& DateNames();
+    const Platform::CalendarNames& GetLocaleDateNames();
 
 private:
     std::optional<char16_t> dateSeparator;
