@@ -257,6 +257,7 @@ TEST(Kernels, IntegerPartsBeyond32BitsDoNotWrap) {
         {"LCM(100003,100019)=100003*100019", "TRUE"},
         {"LCM(2^100,3)=3*2^100", "TRUE"},
         {"LCM(2^40+1,2^40-1)", "#NUM!"},
+        {"LCM(2^40+1,2^40-1,3,0)", "0"},
         {"GCD(EXP(999),2)", "#NUM!"},
         {"ISODD(4294967297)", "TRUE"},
         {"ISEVEN(1E300)", "TRUE"},
@@ -267,6 +268,18 @@ TEST(Kernels, IntegerPartsBeyond32BitsDoNotWrap) {
         {"ADDRESS(4294967297,1)", "#NUM!"},
         {"CHOOSE(MOD(1,0),1)", "#VALUE!"},
         {"POWER(-1,4294967296)", "#NUM!"},
+    });
+}
+
+// These fail on Windows with the pow, sin and cos that the compiler brings.
+TEST(Kernels, PowersAndAnglesAreExactInEveryBuild) {
+    ExpectValues({
+        {"ROUNDUP(1000,-2)", "1000"},
+        {"10^-2=0.01", "TRUE"},
+        {"POWER(10,-7)=1E-7", "TRUE"},
+        {"SERIESSUM(10,-2,1,A1)=0.01", "TRUE"},
+        {"SIN(1E22)", "-0.85220085"},
+        {"COS(1E22)", "0.523214785"},
     });
 }
 

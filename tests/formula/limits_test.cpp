@@ -51,5 +51,15 @@ TEST(FormulaLimits, ATextCannotDoubleWithEachLevel) {
     EXPECT_EQ(Result(Nest("CHOOSE({1,1},", "1", ")&1", 200)), "<19>");
 }
 
+TEST(FormulaLimits, ATextInProportionToTheInputIsNeverTooLong) {
+    const std::string text(1'100'000, 'x');
+    EXPECT_TRUE(Result("R1C1&R1C2", text + '|' + text) == text + text);
+    EXPECT_TRUE(Result("CHOOSE({2,1},R1C1,R1C2)&1", text + '|' + text) == '{' + text + ',' + text + "}1");
+    EXPECT_EQ(Result("COUNTA(CHOOSE({1,1},R1C1))", text), "2");
+    const std::string label(200, 'x');
+    EXPECT_TRUE(Result("CHOOSE({1" + Repeat(",1", 6000) + "},R1C1)&1", label) ==
+                '{' + label + Repeat(',' + label, 6000) + "}1");
+}
+
 }  // namespace
 }  // namespace QuorvaneFilters::Testing

@@ -93,7 +93,7 @@ CalculationResult OperatorNode::Evaluate(const CellPosition& cell) const {
         }
         CalculationResult value = next->Evaluate(cell);
         for (; !path.empty() && path.back().rightValue && value.Type() != ResultType::Error; path.pop_back())
-            value = ApplyBinaryOperator(path.back().node->id, std::move(value), *path.back().rightValue);
+            value = EvaluateBinaryOperator(path.back().node->id, std::move(value), *path.back().rightValue);
         if (path.empty() || value.Type() == ResultType::Error)
             return value;
         path.back().rightValue = std::move(value);

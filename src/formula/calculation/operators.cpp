@@ -4,9 +4,11 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "common/value_readers.h"
+#include "platform/mathematics.h"
 
 namespace QuorvaneFilters::ExcelFormulas::Calculation {
 namespace {
@@ -21,22 +23,57 @@ bool IsArithmeticOperand(const CalculationResult& value) {
 template <typename Operation>
 CalculationResult ApplyArithmeticStep(CalculationResult left, const CalculationResult& right, Operation operation) {
     if (!IsArithmeticOperand(left) || !IsArithmeticOperand(right))
-        left.SetError(ErrorConstantID::Value);
-    else if (std::is_same_v<Operation, std::divides<>> && right.ToNumber() == 0.0)
-        left.SetError(ErrorConstantID::DivisionByZero);
-    else
-        left.SetNumber(operation(left.ToNumber(), right.ToNumber()));
+        return ErrorResult(ErrorConstantID::Value);
+    left.SetNumber(operation(left.ToNumber(), right.ToNumber()));
     return left;
+}
+
+CalculationResult AddValues(CalculationResult left, const CalculationResult& right) {
+    return ApplyArithmeticStep(std::move(left), right, std::plus());
+}
+
+CalculationResult SubtractValues(CalculationResult left, const CalculationResult& right) {
+    return ApplyArithmeticStep(std::move(left), right, std::minus());
+}
+
+CalculationResult MultiplyValues(CalculationResult left, const CalculationResult& right) {
+    return ApplyArithmeticStep(std::move(left), right, std::multiplies());
+}
+
+CalculationResult DivideValues(CalculationResult left, const CalculationResult& right) {
+    if (IsArithmeticOperand(left) && IsArithmeticOperand(right) && right.ToNumber() == 0.0)
+        return ErrorResult(ErrorConstantID::DivisionByZero);
+    return ApplyArithmeticStep(std::move(left), right, std::divides());
 }
 
 CalculationResult PowerValues(const CalculationResult& left, const CalculationResult& right) {
     if (left.Type() != ResultType::Number || right.Type() != ResultType::Number)
         return ErrorResult(ErrorConstantID::Value);
-    return NumberResult(std::pow(left.ToNumber(), right.ToNumber()));
+    return NumberResult(Platform::Pow(left.ToNumber(), right.ToNumber()));
+}
+
+/// The elements that CHOOSE picks can share one text, and only printing the array multiplies it. Without a bound,
+/// CHOOSE({1,1},...)&"" would double a text with each level of nesting until the host's memory is gone. A text's first
+/// use and short texts do not count: they stay in proportion to the input.
+bool RepeatsTooMuchText(const CalculationResult& value) {
+    constexpr std::size_t kLongestShortText = 255;
+    constexpr std::size_t kMaxRepeatedUnits = std::size_t{1} << 20;
+    if (value.Type() != ResultType::Array)
+        return false;
+    std::set<const char16_t*> seen;
+    std::size_t repeatedUnits = 0;
+    for (const CalculationResult& element : value.GetArray().elements) {
+        const std::u16string_view text = element.Type() == ResultType::String ? element.GetString() : u"";
+        if (text.size() > kLongestShortText && !seen.insert(text.data()).second)
+            repeatedUnits += text.size();
+    }
+    return repeatedUnits > kMaxRepeatedUnits;
 }
 
 // The left text grows in place, so that a chain costs no more than its result.
 CalculationResult ConcatenateValues(CalculationResult left, const CalculationResult& right) {
+    if (RepeatsTooMuchText(left) || RepeatsTooMuchText(right))
+        return ErrorResult(ErrorConstantID::Value);
     const std::u16string tail = right.ToText();
     if (left.Type() != ResultType::String)
         left.SetString(left.ToText());
@@ -65,6 +102,11 @@ bool CompareValues(OperatorId id, const CalculationResult& left, const Calculati
     }
 }
 
+/// Unions and intersections parse, but are not calculated.
+CalculationResult ReferenceOperatorValue() {
+    return ErrorResult(ErrorConstantID::NotAvailable);
+}
+
 /// Reads a string as a number. False when the result is, or has become, an error.
 bool PrepareForUnaryOperator(CalculationResult& result) {
     if (result.Type() == ResultType::String) {
@@ -78,19 +120,19 @@ bool PrepareForUnaryOperator(CalculationResult& result) {
 
 }  // namespace
 
-CalculationResult ApplyBinaryOperator(OperatorId id, CalculationResult left, const CalculationResult& right) {
+CalculationResult EvaluateBinaryOperator(OperatorId id, CalculationResult left, const CalculationResult& right) {
     switch (id) {
         case OperatorId::Intersection:
         case OperatorId::Union:
-            return ErrorResult(ErrorConstantID::NotAvailable);
+            return ReferenceOperatorValue();
         case OperatorId::Add:
-            return ApplyArithmeticStep(std::move(left), right, std::plus());
+            return AddValues(std::move(left), right);
         case OperatorId::Subtract:
-            return ApplyArithmeticStep(std::move(left), right, std::minus());
+            return SubtractValues(std::move(left), right);
         case OperatorId::Multiply:
-            return ApplyArithmeticStep(std::move(left), right, std::multiplies());
+            return MultiplyValues(std::move(left), right);
         case OperatorId::Divide:
-            return ApplyArithmeticStep(std::move(left), right, std::divides());
+            return DivideValues(std::move(left), right);
         case OperatorId::Power:
             return PowerValues(left, right);
         case OperatorId::Concatenate:

@@ -9,7 +9,7 @@ namespace QuorvaneFilters::ExcelFormulas::Calculation {
 
 /// Neither operand may be an error. Operands that do not suit the operator give #VALUE!; a number that is not finite is
 /// no error until it is printed.
-CalculationResult ApplyBinaryOperator(OperatorId id, CalculationResult left, const CalculationResult& right);
+CalculationResult EvaluateBinaryOperator(OperatorId id, CalculationResult left, const CalculationResult& right);
 
 /// A string is read as a number first, and an error stays. An even number of minus signs changes nothing more.
 void ApplyPrefixOperators(const Formula& operand, CalculationResult& result);

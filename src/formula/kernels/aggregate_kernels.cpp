@@ -14,10 +14,6 @@ namespace {
 
 using Value = const CalculationResult&;
 
-bool IsNumeric(Value value) {
-    return value.Type() == ResultType::Number;
-}
-
 /// Of a range only the numbers are meant; anything else that is given was given on purpose.
 bool IsMeant(Value value) {
     return value.fromRange ? IsNumeric(value) : value.Type() != ResultType::Empty;
@@ -94,11 +90,14 @@ bool IsExactProduct(double a, double b) {
     return std::isfinite(a * b) && oddPart(a) * oddPart(b) < std::ldexp(1.0, kDigits);
 }
 
+/// Infinity stands for a multiple that a double cannot hold. It is no error yet, since a later 0 makes the whole 0.
 CalculationResult LeastCommonMultiple(double a, double b) {
+    if (std::isinf(a))
+        return NumberResult(b == 0.0 ? 0.0 : a);
     const double divisor = GreatestCommonDivisor(a, b);
     if (divisor == 0.0)
         return DivisionError();
-    return IsExactProduct(a / divisor, b) ? NumberResult(a / divisor * b) : NumberError();
+    return NumberResult(IsExactProduct(a / divisor, b) ? a / divisor * b : std::numeric_limits<double>::infinity());
 }
 
 }  // namespace
@@ -171,7 +170,8 @@ CalculationResult Gcd::Calculate(const Arguments& arguments, const CellPosition&
 }
 
 CalculationResult Lcm::Calculate(const Arguments& arguments, const CellPosition&) const {
-    return OfWholeNumbers(arguments, LeastCommonMultiple);
+    const CalculationResult multiple = OfWholeNumbers(arguments, LeastCommonMultiple);
+    return std::isinf(multiple.ToNumber()) ? NumberError() : multiple;
 }
 
 CalculationResult Multinomial::Calculate(const Arguments& arguments, const CellPosition&) const {

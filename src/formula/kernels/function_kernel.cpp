@@ -31,8 +31,7 @@ CalculationResult DivisionError() {
 std::optional<double> ReadNumberArgument(const CalculationResult& argument, Logicals logicals) {
     if (argument.Type() == ResultType::String)
         return ParseDouble(argument.GetString());
-    if (argument.Type() == ResultType::Number ||
-        (argument.Type() == ResultType::Logical && logicals == Logicals::Accepted))
+    if (IsNumeric(argument) || (argument.Type() == ResultType::Logical && logicals == Logicals::Accepted))
         return argument.ToNumber();
     return std::nullopt;
 }

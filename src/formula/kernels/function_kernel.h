@@ -42,6 +42,10 @@ CalculationResult ValueError();
 CalculationResult NumberError();
 CalculationResult DivisionError();
 
+inline bool IsNumeric(const CalculationResult& value) {
+    return value.Type() == ResultType::Number;
+}
+
 enum class Logicals { Accepted, Refused };
 
 /// A number, a string that is nothing but a number, or a logical if those are accepted. An array is none.

@@ -11,7 +11,7 @@ namespace QuorvaneFilters::ExcelFormulas::Calculation {
 namespace {
 
 bool HasTruthValue(const CalculationResult& value) {
-    return value.Type() == ResultType::Logical || value.Type() == ResultType::Number;
+    return value.Type() == ResultType::Logical || IsNumeric(value);
 }
 
 /// AND and OR let the texts of a range and an empty cell pass, and no other.
@@ -44,21 +44,16 @@ CalculationResult Chosen(const CalculationResult& argument) {
 /// #VALUE! when the position names no argument of CHOOSE.
 CalculationResult ChooseAt(const CalculationResult& position, const Arguments& arguments) {
     const double index = position.ToNumber();
-    if (position.Type() == ResultType::Number && index >= 1.0 && index < static_cast<double>(arguments.size()))
+    if (IsNumeric(position) && index >= 1.0 && index < static_cast<double>(arguments.size()))
         return Chosen(arguments[static_cast<std::size_t>(index)]);
     return ValueError();
 }
 
 CalculationResult ChooseEach(const ResultArray& positions, const Arguments& arguments) {
-    // This is the one place where a text is multiplied. Without a bound, CHOOSE({1,1},...)&"" would double it with
-    // each level of nesting until the host's memory is gone.
-    constexpr std::size_t kMaxTextUnits = std::size_t{1} << 20;
-    std::size_t textUnits = 0;
     ResultArray row = {.columnCount = positions.elements.size()};
     for (const CalculationResult& position : positions.elements) {
         CalculationResult& value = row.elements.emplace_back(ChooseAt(position, arguments));
-        textUnits += value.Type() == ResultType::String ? value.GetString().size() : 0;
-        if (value.Type() == ResultType::Error || value.Type() == ResultType::Array || textUnits > kMaxTextUnits)
+        if (value.Type() == ResultType::Error || value.Type() == ResultType::Array)
             return ValueError();
         value.fromRange = true;
     }
@@ -78,7 +73,7 @@ const CalculationResult& FirstElement(const Arguments& arguments) {
 
 CalculationResult HasRemainder(const Arguments& arguments, double remainder) {
     const CalculationResult& value = FirstElement(arguments);
-    if (value.Type() != ResultType::Number || !std::isfinite(value.ToNumber()))
+    if (!IsNumeric(value) || !std::isfinite(value.ToNumber()))
         return ValueError();
     return LogicalResult(std::fabs(std::fmod(std::trunc(value.ToNumber()), 2.0)) == remainder);
 }
@@ -178,7 +173,7 @@ CalculationResult IsNonText::Calculate(const Arguments& arguments, const CellPos
 }
 
 CalculationResult IsNumber::Calculate(const Arguments& arguments, const CellPosition&) const {
-    return LogicalResult(FirstElement(arguments).Type() == ResultType::Number);
+    return LogicalResult(IsNumeric(FirstElement(arguments)));
 }
 
 CalculationResult IsLogical::Calculate(const Arguments& arguments, const CellPosition&) const {

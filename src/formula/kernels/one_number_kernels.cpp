@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "formula/kernels/kernels.h"
+#include "platform/mathematics.h"
 
 namespace QuorvaneFilters::ExcelFormulas::Calculation {
 namespace {
@@ -76,7 +77,7 @@ CalculationResult ATanH::Calculate(const Arguments& arguments, const CellPositio
 }
 
 CalculationResult Cos::Calculate(const Arguments& arguments, const CellPosition&) const {
-    return OfOneNumber(arguments, IsAny, [](double x) { return std::cos(x); });
+    return OfOneNumber(arguments, IsAny, Platform::Cos);
 }
 
 CalculationResult CosH::Calculate(const Arguments& arguments, const CellPosition&) const {
@@ -120,7 +121,7 @@ CalculationResult Sign::Calculate(const Arguments& arguments, const CellPosition
 }
 
 CalculationResult Sin::Calculate(const Arguments& arguments, const CellPosition&) const {
-    return OfOneNumber(arguments, IsAny, [](double x) { return std::sin(x); });
+    return OfOneNumber(arguments, IsAny, Platform::Sin);
 }
 
 CalculationResult SinH::Calculate(const Arguments& arguments, const CellPosition&) const {

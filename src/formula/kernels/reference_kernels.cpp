@@ -13,7 +13,7 @@ namespace {
 /// The integer part of a number, if that is from 1 to `most`.
 std::optional<std::int32_t> ReadOrdinal(const CalculationResult& value, std::int32_t most) {
     const double whole = std::trunc(value.ToNumber());
-    if (value.Type() == ResultType::Number && whole >= 1.0 && whole <= most)
+    if (IsNumeric(value) && whole >= 1.0 && whole <= most)
         return static_cast<std::int32_t>(whole);
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "formula/kernels/kernels.h"
+#include "platform/mathematics.h"
 
 namespace QuorvaneFilters::ExcelFormulas::Calculation {
 namespace {
@@ -21,7 +22,7 @@ double ToNearest(double x) {
 
 CalculationResult ToPlaces(const Arguments& arguments, const TwoNumberRules& rules, double (*round)(double)) {
     return WithTwoNumbers(arguments, rules, [round](double x, double places) {
-        const double scale = std::pow(10.0, std::trunc(places));
+        const double scale = Platform::Pow(10.0, std::trunc(places));
         return NumberResult(round(x * scale) / scale);
     });
 }

@@ -3,13 +3,10 @@
 #include <cmath>
 
 #include "formula/kernels/kernels.h"
+#include "platform/mathematics.h"
 
 namespace QuorvaneFilters::ExcelFormulas::Calculation {
 namespace {
-
-bool IsNumeric(const CalculationResult& value) {
-    return value.Type() == ResultType::Number;
-}
 
 /// The sum of the terms of those pairs that are two numbers. The arrays need the same size, but not the same shape.
 CalculationResult SumOverPairs(const Arguments& arguments, double (*term)(double, double)) {
@@ -53,7 +50,7 @@ CalculationResult SeriesSum::Calculate(const Arguments& arguments, const CellPos
         if (!IsNumeric(coefficient) && !coefficient.IsEmptyText())
             return ValueError();
         const double power = arguments[FirstPower].ToNumber() + k++ * arguments[PowerStep].ToNumber();
-        sum += std::pow(arguments[X].ToNumber(), power) * coefficient.ToNumber();
+        sum += Platform::Pow(arguments[X].ToNumber(), power) * coefficient.ToNumber();
     }
     return NumberResult(sum);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "formula/kernels/kernels.h"
+#include "platform/mathematics.h"
 
 namespace QuorvaneFilters::ExcelFormulas::Calculation {
 namespace {
@@ -48,7 +49,7 @@ CalculationResult Power::Calculate(const Arguments& arguments, const CellPositio
     return WithTwoNumbers(arguments, {}, [](double base, double exponent) {
         if (base == 0.0 && exponent <= 0.0)
             return DivisionError();
-        return base < 0.0 && !IsWholeExponent(exponent) ? NumberError() : NumberResult(std::pow(base, exponent));
+        return base < 0.0 && !IsWholeExponent(exponent) ? NumberError() : NumberResult(Platform::Pow(base, exponent));
     });
 }
 
