@@ -4,16 +4,26 @@
 #include "package/part_lookup.h"
 
 namespace QuorvaneFilters::Import {
+namespace {
+
+/// For the names of the parts, and for a part that is read in more than one role.
+constexpr std::uint64_t kSpareBytesToRead = std::uint64_t{16} << 20;
+
+}  // namespace
 
 WorkbookImportContext::WorkbookImportContext(std::span<const std::uint8_t> data, FilterSettings* settings)
-    : data(data), settings(settings), workbook(settings != nullptr ? settings->deviceContext : nullptr) {}
+    : data(data),
+      settings(settings),
+      bytesToRead(Packaging::kBestDeflateRatio * data.size() + kSpareBytesToRead),
+      workbook(settings != nullptr ? settings->deviceContext : nullptr) {}
 
 WorkbookImportContext::~WorkbookImportContext() {
     ClearNumberFormatCache();
 }
 
-bool ReadPart(const WorkbookImportContext& context, std::u16string_view partName, Parsers::XmlNodeReceiver& parser,
+bool ReadPart(WorkbookImportContext& context, std::u16string_view partName, Parsers::XmlNodeReceiver& parser,
               PartNeed need) {
+    context.bytesToRead.Spend(partName.size());
     const Packaging::Part* part = Packaging::FindPackagePart(context.package, partName);
     if (part == nullptr) {
         if (need == PartNeed::Required)
@@ -23,6 +33,7 @@ bool ReadPart(const WorkbookImportContext& context, std::u16string_view partName
     Platform::GlobalBlock block;
     if (const Packaging::ExtractStatus status = part->Extract(block); status != Packaging::ExtractStatus::Ok)
         Fail(status == Packaging::ExtractStatus::OutOfMemory ? FilterResult::OutOfMemory : FilterResult::ReadError);
+    context.bytesToRead.Spend(part->Size());
     Parsers::ParseXmlPart(parser, {static_cast<std::uint8_t*>(block.get()), part->Size()});
     return true;
 }
@@ -33,7 +44,7 @@ Parsers::RelationshipList ReadPartRelationships(WorkbookImportContext& context, 
     name.append(u"_rels/").append(partName.substr(directory.size())).append(context.relationshipSuffix);
 
     Parsers::RelationshipList relationships;
-    Parsers::RelationParser parser(relationships, directory, context.workbook.arena);
+    Parsers::RelationParser parser(relationships, directory, context.workbook);
     ReadPart(context, name, parser, PartNeed::Optional);
     return relationships;
 }

@@ -8,6 +8,7 @@
 
 #include "common/non_copyable.h"
 #include "import/dom/xml_node_receiver.h"
+#include "import/model/limits.h"
 #include "import/model/sheet_table.h"
 #include "import/model/workbook.h"
 #include "import/parsers/content_type_parser.h"
@@ -28,6 +29,8 @@ struct WorkbookImportContext : NonCopyable {
     FilterSettings* settings;
 
     Packaging::ZipPackage package;
+    /// As much as a package of this size can hold. Many names can lead to the same bytes of a forged one.
+    Budget bytesToRead;
     std::u16string relationshipSuffix = u".rels";
     std::vector<Parsers::ContentTypeEntry> contentTypes;
     Parsers::RelationshipList packageRelationships;
@@ -39,8 +42,9 @@ struct WorkbookImportContext : NonCopyable {
 enum class PartNeed { Optional, Required };
 
 /// Extracts a part and feeds it to the parser. False when an optional part is missing; a missing required one fails
-/// with FilterResult::Failed, and one that cannot be extracted with ReadError or OutOfMemory.
-bool ReadPart(const WorkbookImportContext& context, std::u16string_view partName, Parsers::XmlNodeReceiver& parser,
+/// with FilterResult::Failed, and one that cannot be extracted with ReadError or OutOfMemory. Reading more than
+/// the package can hold fails with Failed.
+bool ReadPart(WorkbookImportContext& context, std::u16string_view partName, Parsers::XmlNodeReceiver& parser,
               PartNeed need);
 
 /// Empty when the part has none. The texts last as long as the context.

@@ -31,7 +31,7 @@ void ReadContentTypes(WorkbookImportContext& context) {
 
 // A package may give its relationship parts another extension, which its content types then tell.
 void ReadPackageRelationships(WorkbookImportContext& context) {
-    RelationParser parser(context.packageRelationships, u"", context.workbook.arena);
+    RelationParser parser(context.packageRelationships, u"", context.workbook);
     if (ReadPart(context, u"_rels/" + context.relationshipSuffix, parser, PartNeed::Optional))
         return;
     const ContentTypeEntry* entry = FindContentType(context, ContentTypeId::Relationships);
@@ -97,12 +97,14 @@ void ReadWorkbookPart(WorkbookImportContext& context, const WorkbookPart& part, 
 void ReadExternalLinks(WorkbookImportContext& context) {
     std::map<std::u16string_view, std::u16string> pathsByPart;
     for (const std::u16string_view partName : context.workbook.externalLinkPartNames) {
+        context.workbook.CountCopyOf(partName);
         const auto [known, isNew] = pathsByPart.try_emplace(partName);
         if (isNew) {
             const RelationshipList relationships = ReadPartRelationships(context, partName);
             ExternalRefParser parser(relationships, known->second);
             ReadPart(context, partName, parser, PartNeed::Required);
         }
+        context.workbook.CountCopyOf(known->second);
         context.workbook.externalWorkbookPaths.push_back(known->second);
     }
 }

@@ -62,7 +62,6 @@ ExtractStatus Part::Extract(Platform::GlobalBlock& out) const {
 bool Part::DataCanGiveClaimedSize() const {
     if (central.method == CompressionMethod::Stored)
         return Size() <= data.size();
-    constexpr std::uint64_t kBestDeflateRatio = 1032;
     constexpr std::uint64_t kSlack = 1024;
     const std::uint32_t compressedSize = local.sizes.compressedSize;
     return compressedSize <= data.size() && Size() <= kBestDeflateRatio * compressedSize + kSlack;

@@ -20,6 +20,9 @@ enum class ExtractStatus : std::uint32_t {
     DecompressorUnavailable = 8,
 };
 
+/// No deflated byte stands for more bytes than this.
+inline constexpr std::uint64_t kBestDeflateRatio = 1032;
+
 /// One member of a ZIP package. It points into the package's bytes, which must outlive it and its copies.
 class Part {
 public:

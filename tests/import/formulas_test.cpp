@@ -35,6 +35,10 @@ TEST(ImportedFormulas, BecomeR1C1OrAreDroppedWhileTheValueStays) {
     }
 }
 
+TEST(ImportedFormulas, ABlankOneIsNoneAndKeepsNoColumn) {
+    EXPECT_EQ(ImportSheet({SheetData(RowOf(TextCell("A1", "a") + "<c><f> </f></c>"))}).rows.at(0).size(), 1U);
+}
+
 TEST(ImportedFormulas, AreRelativeToTheCellsOwnReferenceEvenWhenItIsMoved) {
     const auto document = ImportSheet({SheetData(RowOf("<c r='B1'/><c r='A1'><f>A2</f></c><c><f>A2</f></c>"))});
     EXPECT_EQ(Grid(document, &Cell::formula), (Formulas{{u"", u"", u"R[1]C[0]", u"R[1]C[-3]"}}));

@@ -51,7 +51,7 @@ TEST(Layout, OnlyACustomHeightOverridesTheSheetsDefault) {
         "<row ht='30'/><row r='3' ht='30.26' customHeight='1'/><row ht='-4' customHeight='1'/>"
         "<row ht='1e300' customHeight='1'>" +
         TextCell("", "a") + "</row>");
-    const std::pair<std::string, int> defaults[] = {{"", 0xFFFF}, {"15", 300}, {"1e300", 32767}};
+    const std::pair<std::string, int> defaults[] = {{"", 0xFFFF}, {"15", 300}, {"2000", 0xFFFF}, {"1e300", 0xFFFF}};
     for (const auto& [points, height] : defaults) {
         std::vector<int> heights;
         for (const auto& row :

@@ -75,5 +75,48 @@ TEST(Limits, WhatTheHostCannotCountFailsAndLeavesNoBlock) {
     EXPECT_EQ(system.liveAllocations, 0);
 }
 
+TEST(Limits, OneLargeThingCannotBeNamedWithoutEnd) {
+    const auto insert = [](std::string& markup, std::string_view before, const std::string& more) {
+        markup.insert(markup.find(before), more);
+    };
+    const auto linkTo = [](const std::string& id, const std::string& target) {
+        return "<Relationship Type='http://purl.oclc.org/ooxml/officeDocument/relationships/externalLink' Id='" + id +
+               "' Target='" + target + "'/>";
+    };
+    const std::string longText(60'000, 'x');
+    TestWorkbook workbook = {.sheet = SheetData(RowOfUnits(2)), .externalBooks = {longText}};
+
+    Parts links = workbook.MakeParts();
+    insert(links["xl/workbook.xml"], "</externalReferences>", Repeated("<externalReference r:id='link0'/>", 3000));
+
+    Parts directory = workbook.MakeParts();
+    insert(directory["xl/_rels/workbook.xml.rels"], "link0.xml", longText + "/");
+    directory["xl/" + longText + "/link0.xml"] = directory["xl/link0.xml"];
+    std::string& relationships = directory["xl/" + longText + "/_rels/link0.xml.rels"];
+    relationships = directory["xl/_rels/link0.xml.rels"];
+    insert(relationships, "</Relationships>", Repeated(linkTo("a", "b"), 3000));
+
+    // A slash finds a backslash, so a member with six of them has 64 names.
+    Parts spellings = workbook.MakeParts();
+    spellings[Repeated("a\\", 6) + "a"] = "<a>" + std::string(1'000'000, 'x') + "</a>";
+    for (int slashes = 0; slashes < 64; ++slashes) {
+        std::string name = "/a";
+        for (int i = 0; i < 6; ++i)
+            name += (slashes >> i & 1) != 0 ? "/a" : "\\a";
+        insert(spellings["xl/_rels/workbook.xml.rels"], "</Relationships>", linkTo(name, name));
+        insert(spellings["xl/workbook.xml"], "</externalReferences>", "<externalReference r:id='" + name + "'/>");
+    }
+
+    workbook.sheet = SheetData(RowOf("<c><f>" + Repeated("[1]S!A1+", 3000) + "1</f></c>"));
+    const std::pair<const char*, Parts> cases[] = {
+        {"a path by links", links},
+        {"a directory by relationships", directory},
+        {"a part by spellings", spellings},
+        {"a path by references", workbook.MakeParts()},
+    };
+    for (const auto& [what, parts] : cases)
+        EXPECT_EQ(ImportBytes(Zip(parts)).code, QV_FAILED) << what;
+}
+
 }  // namespace
 }  // namespace QuorvaneFilters::Testing

@@ -111,6 +111,8 @@ TEST(Styles, AFormatInheritsFromItsStyleAndItsFlagsDecideWhatApplies) {
     const std::pair<std::string, Properties> cases[] = {
         {"<xf xfId='0' fontId='7' fillId='0' numFmtId='0'/>",
          {700, 0xFF, {15, 30, 45, 0}, SystemTextColor, u"0.00", Alignment::Center, 0, 300}},
+        {"<xf xmlns:z='urn:z' xfId='0' z:xfId='1' fontId='0' z:fontId='7'/>",
+         {400, 0xFF, {15, 30, 45, 0}, SystemTextColor, u"0.00", Alignment::Center, 0, 300}},
         {"<xf xfId='0' fontId='0' borderId='1' numFmtId='164'><alignment horizontal='justify' "
          "vertical='distributed'/></xf>",
          {400, 0xFF, {0, 30, 45, 0}, 0xFF, u"#", Alignment::Justified, 1, 300}},

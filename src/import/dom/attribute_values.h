@@ -1,4 +1,4 @@
-// Two ways of reading a number that several part parsers share.
+// Ways of reading a number that several part parsers share.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,12 @@ inline std::int32_t IdAttribute(const Element& element, AttributeId name) {
 template <typename List>
 auto ItemAt(const List& list, std::optional<std::int32_t> index) {
     return index && *index >= 0 && *index < std::ssize(list) ? &list[*index] : nullptr;
+}
+
+/// The item whose index the attribute gives, or null.
+template <typename List>
+auto ItemNamedBy(const Element& element, AttributeId name, const List& list) {
+    return element.Read(name, [&](std::u16string_view text) { return ItemAt(list, ParseInt(text)); });
 }
 
 }  // namespace QuorvaneFilters::Import::DOM

@@ -124,6 +124,17 @@ public:
         return Value(name, vocabulary).value_or(u"");
     }
 
+    /// What `reader` makes of the attribute's value: an optional or a pointer, empty when the attribute is missing.
+    /// Of several such attributes the last one that reads counts.
+    template <typename Reader>
+    auto Read(AttributeId name, Reader reader, Vocabulary vocabulary = kSpreadsheetMl) const {
+        decltype(reader(std::u16string_view())) result{};
+        for (std::size_t i = attributes.size(); !result && i-- > 0;)
+            if (attributes[i].id == name && vocabulary.Contains(attributes[i].namespaceId))
+                result = reader(attributes[i].value);
+        return result;
+    }
+
     ElementIterator ChildElements() const { return {firstChild, std::nullopt}; }
     ElementIterator ChildElementsByName(ElementId name) const { return {firstChild, name}; }
     /// Null when there is none.

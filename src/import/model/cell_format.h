@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -15,7 +16,7 @@ struct HashedString {
     std::size_t hash;
     std::u16string_view text;
 
-    bool operator==(const HashedString&) const = default;
+    auto operator<=>(const HashedString&) const = default;
 };
 
 namespace Import {

@@ -25,6 +25,25 @@ inline void RequireAtMost(std::uint64_t amount, std::uint64_t limit) {
         Fail(FilterResult::Failed);
 }
 
+/// For work that a forged file could multiply by naming one large thing again and again.
+class Budget {
+public:
+    explicit Budget(std::uint64_t amount) : left(amount) {}
+
+    /// Fails when less is left.
+    void Spend(std::uint64_t amount) {
+        RequireAtMost(amount, left);
+        left -= amount;
+    }
+
+private:
+    std::uint64_t left;
+};
+
+/// Applications keep number-format codes, paths and part names shorter than this. Repeating such a text costs in
+/// proportion to the markup that asks for it, so only longer ones are charged to a budget.
+inline constexpr std::size_t kLongText = 256;
+
 inline std::uint16_t HostCount(std::size_t count) {
     RequireAtMost(count, kMaxHostCount);
     return static_cast<std::uint16_t>(count);

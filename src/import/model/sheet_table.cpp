@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-#include "import/model/limits.h"
 #include "numformat/services.h"
 
 namespace QuorvaneFilters::Import {
 namespace {
 
 constexpr Cell kBlankCell;
-
-/// Spreadsheet applications allow a number-format code 255 units. Only a longer one needs watching.
-constexpr std::size_t kLongNumberFormat = 256;
 
 /// Where the sheet asks to go, if that lies beyond `next`.
 std::uint32_t Advance(std::int64_t next, std::int64_t wanted) {
@@ -20,8 +16,7 @@ std::uint32_t Advance(std::int64_t next, std::int64_t wanted) {
     return static_cast<std::uint32_t>(index);
 }
 
-std::u16string DisplayedValue(std::u16string_view valueText, std::u16string_view code) {
-    std::u16string text = FormatCellValue(valueText, code);
+std::u16string DisplayedValue(std::u16string text) {
     text.resize(CopyDisplayText(text, text.data()));
     return text;
 }
@@ -57,12 +52,13 @@ void SheetTable::AppendString(const StringItem& string) {
 
 void SheetTable::AppendValue(std::u16string_view valueText) {
     const std::u16string_view code = currentCell != nullptr ? currentCell->NumberFormatCode() : u"";
-    if (code.size() < kLongNumberFormat) {
-        AppendText(FormatCellValue(valueText, code));
-        return;
-    }
-    CountGeneratedText(code.size());
-    AppendPiece({UnformattedValue{workbook.arena.Copy(valueText)}}, DisplayedValue(valueText, code).size());
+    if (code.size() >= kLongText)
+        longFormatUnits.Spend(code.size());
+    const std::u16string text = FormatCellValue(valueText, code);
+    if (text.size() < kLongText)
+        AppendText(text);
+    else
+        AppendPiece({UnformattedValue{workbook.arena.Copy(valueText)}}, DisplayedValue(text).size());
 }
 
 void SheetTable::AppendPiece(const TextPiece& piece, std::size_t length) {
@@ -75,11 +71,6 @@ void SheetTable::AppendPiece(const TextPiece& piece, std::size_t length) {
     lastPiece = link;
     currentCell->textLength =
         static_cast<std::uint16_t>(std::min<std::size_t>(currentCell->textLength + length, UINT16_MAX));
-}
-
-void SheetTable::CountGeneratedText(std::uint64_t units) {
-    generatedUnits += units;
-    RequireAtMost(generatedUnits, kMaxDocumentBytes / sizeof(char16_t));
 }
 
 bool SheetTable::Holds(CellPosition position) const {
@@ -129,7 +120,7 @@ void SheetTable::ReadRow(std::uint32_t index, Row& row) const {
         row.cells[column] = {&kBlankCell, {}, 0, widths[column], flags[column]};
     LayOut(row.cells);
 
-    row.height = defaultRowHeight != 0 ? defaultRowHeight : kAutomaticRowHeight;
+    row.height = defaultRowHeight > 0 && defaultRowHeight <= INT16_MAX ? defaultRowHeight : kAutomaticRowHeight;
     if (const StoredRow* stored = FindSortedRow(rows, index, &StoredRow::index)) {
         row.height = stored->customHeight != 0 ? stored->customHeight : row.height;
         for (const Cell* cell = stored->firstCell; cell != nullptr && cell->column < columnCount; cell = cell->next)
@@ -176,7 +167,7 @@ void SheetTable::FontRuns(const Cell& cell, std::u16string& text, std::vector<Fo
         if (const auto* plain = std::get_if<std::u16string_view>(&piece->content)) {
             addFontRun(*plain, cellFont);
         } else if (const auto* value = std::get_if<UnformattedValue>(&piece->content)) {
-            addFontRun(DisplayedValue(value->text, cell.NumberFormatCode()), cellFont);
+            addFontRun(DisplayedValue(FormatCellValue(value->text, cell.NumberFormatCode())), cellFont);
         } else {
             for (const RichTextRun& run : std::get<const StringItem*>(piece->content)->runs)
                 addFontRun(run.text, run.font != nullptr ? run.font : cellFont);

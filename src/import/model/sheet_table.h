@@ -12,6 +12,7 @@
 #include "common/a1_reference.h"
 #include "import/model/cell.h"
 #include "import/model/column_widths.h"
+#include "import/model/limits.h"
 #include "import/model/merges.h"
 #include "import/model/workbook.h"
 
@@ -54,7 +55,7 @@ public:
 
     PageSetup page;
     ColumnWidths columnWidths;
-    std::uint16_t defaultRowHeight = 0;  ///< Twips; 0 for none.
+    std::uint16_t defaultRowHeight = 0;  ///< Twips. It counts only as a positive 16-bit number.
 
     /// Starts the row of that index, or the next one when that does not lie ahead. A height of 0 is the default one.
     void AddRow(std::int64_t index, std::uint16_t customHeight);
@@ -69,10 +70,6 @@ public:
     void AppendText(std::u16string_view text);
     void AppendString(const StringItem& string);
     void AppendValue(std::u16string_view valueText);
-
-    /// Counts text that the import makes up on the scale of something else than its input, and fails once that is
-    /// more than any document holds.
-    void CountGeneratedText(std::uint64_t units);
 
     /// Both ignore what does not lie within the rows and columns that the table has by now.
     void AddMerge(const CellRange& range);
@@ -108,7 +105,7 @@ private:
     Cell* currentCell = nullptr;
     TextPiece* lastPiece = nullptr;  ///< Of the current cell.
     std::uint32_t untrimmedColumnCount = 0;
-    std::uint64_t generatedUnits = 0;
+    Budget longFormatUnits{kMaxDocumentBytes / sizeof(char16_t)};
     std::vector<CellRange> merges;
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::u16string_view> hyperlinks;  ///< By row and column.
 

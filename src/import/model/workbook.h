@@ -2,18 +2,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "common/arena.h"
 #include "common/color.h"
 #include "import/model/cell_format.h"
+#include "import/model/limits.h"
 #include "import/model/text_measuring.h"
-#include "import/model/unique_list.h"
 
 namespace QuorvaneFilters::Import {
 
@@ -55,6 +56,10 @@ public:
     /// and lone surrogates are dropped.
     std::u16string_view KeepDisplayText(std::u16string_view text);
 
+    /// To be told before a path or a part name that the file gives once is copied for one more use of it. Fails once
+    /// the long ones among them add up to more than any real workbook needs.
+    void CountCopyOf(std::u16string_view text) { longCopyUnits.Spend(text.size() < kLongText ? 0 : text.size()); }
+
     /// The workbook's one copy of that text or font.
     const HashedString* InternString(std::u16string_view text);
     const QVLogFont* InternFont(const QVLogFont& font) { return &*fonts.insert(font).first; }
@@ -74,14 +79,18 @@ public:
     QVLogFont MakeDefaultLogFont() const;
 
 private:
-    struct StoredHash {
-        std::size_t operator()(const HashedString& string) const { return string.hash; }
+    struct FontOrder {
+        bool operator()(const QVLogFont& a, const QVLogFont& b) const { return std::memcmp(&a, &b, sizeof a) < 0; }
     };
+
+    static constexpr std::uint64_t kMaxLongCopyUnits = std::uint64_t{1} << 27;
 
     const NumberFormat* AddNumberFormat(std::uint32_t id, std::u16string_view code);
 
-    std::unordered_set<HashedString, StoredHash> strings;
-    std::unordered_set<QVLogFont, ByBytes, ByBytes> fonts;
+    Budget longCopyUnits{kMaxLongCopyUnits};
+    // Trees, because a file can give any number of texts one hash.
+    std::set<HashedString> strings;
+    std::set<QVLogFont, FontOrder> fonts;
     std::map<std::uint32_t, NumberFormat> numberFormats;
     const QVLogFont* defaultLogFont;
 };

@@ -28,14 +28,15 @@ ContentTypeId CanonicalImageContentType(ContentTypeId type) {
 
 void ContentTypeParser::AddItem(const DOM::Element& item) {
     if (item.Id() == DOM::ElementId::Default)
-        AddContentType(item, AttributeId::Extension);
+        AddDefaultContentType(item);
     else if (item.Id() == DOM::ElementId::Override)
-        AddContentType(item, AttributeId::PartName);
+        AddOverrideContentType(item);
 }
 
 void ContentTypeParser::AddContentType(const DOM::Element& item, AttributeId nameAttribute) {
     const std::u16string_view name = item.Text(nameAttribute, DOM::kContentTypes);
-    const auto type = ContentTypeTable.FindAs<ContentTypeId>(item.Text(AttributeId::ContentType, DOM::kContentTypes));
+    const auto findType = [](std::u16string_view text) { return ContentTypeTable.FindAs<ContentTypeId>(text); };
+    const auto type = item.Read(AttributeId::ContentType, findType, DOM::kContentTypes);
     if (type && !name.empty())
         entries.push_back({std::u16string(name), CanonicalImageContentType(*type)});
 }

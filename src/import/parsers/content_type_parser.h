@@ -24,6 +24,8 @@ public:
 
 private:
     void AddItem(const DOM::Element& item) override;
+    void AddDefaultContentType(const DOM::Element& item) { AddContentType(item, DOM::AttributeId::Extension); }
+    void AddOverrideContentType(const DOM::Element& item) { AddContentType(item, DOM::AttributeId::PartName); }
     void AddContentType(const DOM::Element& item, DOM::AttributeId nameAttribute);
 
     std::vector<ContentTypeEntry>& entries;

@@ -12,6 +12,14 @@ using DOM::AttributeId;
 /// The ids are the values of TargetMode.
 constexpr NameTable TargetModeTable({u"External", u"Internal"});
 
+std::optional<TargetMode> FindMode(std::u16string_view name) {
+    return TargetModeTable.FindAs<TargetMode>(name);
+}
+
+std::optional<RelationshipTypeId> FindType(std::u16string_view uri) {
+    return RelationshipTypeTable.FindAs<RelationshipTypeId>(uri);
+}
+
 }  // namespace
 
 void RelationshipList::Add(const RelationshipEntry& entry) {
@@ -49,14 +57,17 @@ void RelationParser::AddItem(const DOM::Element& item) {
 void RelationParser::AddRelationship(const DOM::Element& relationship) {
     const auto text = [&](AttributeId name) { return relationship.Text(name, DOM::kPackageRelationships); };
     const std::u16string_view id = text(AttributeId::RelationshipId);
-    const auto type = RelationshipTypeTable.FindAs<RelationshipTypeId>(text(AttributeId::Type));
+    const auto type = relationship.Read(AttributeId::Type, FindType, DOM::kPackageRelationships);
     if (id.empty() || !type)
         return;
     const TargetMode mode =
-        TargetModeTable.FindAs<TargetMode>(text(AttributeId::TargetMode)).value_or(TargetMode::Internal);
+        relationship.Read(AttributeId::TargetMode, FindMode, DOM::kPackageRelationships).value_or(TargetMode::Internal);
     std::u16string_view target = text(AttributeId::Target);
     if (target == u"NULL" || target == u"null")  // What some writers leave of a target that they have deleted.
         target = {};
+    if (mode == TargetMode::Internal)
+        workbook.CountCopyOf(base);
+    Arena& texts = workbook.arena;
     target = mode == TargetMode::Internal ? texts.Copy(ResolveRelationshipTarget(base, target)) : texts.Copy(target);
     list.Add({texts.Copy(id), *type, target, mode});
 }

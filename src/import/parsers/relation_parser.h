@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/arena.h"
 #include "import/dom/dom_fragment_parser.h"
+#include "import/model/workbook.h"
 #include "import/parsers/relationship_type_table.h"
 
 namespace QuorvaneFilters::Import::Parsers {
@@ -42,12 +42,12 @@ private:
 /// Reads a relationships part. Entries without an id, or of an unknown type, are dropped.
 class RelationParser final : public ListPartParser {
 public:
-    /// `base` is the directory of the part that the relationships belong to. Their texts are kept in `texts`.
-    RelationParser(RelationshipList& list, std::u16string_view base, Arena& texts)
+    /// `base` is the directory of the part that the relationships belong to. The workbook keeps their texts.
+    RelationParser(RelationshipList& list, std::u16string_view base, Workbook& workbook)
         : ListPartParser(DOM::kPackageRelationships, DOM::ElementId::Relationships),
           list(list),
           base(base),
-          texts(texts) {}
+          workbook(workbook) {}
 
 private:
     void AddItem(const DOM::Element& item) override;
@@ -55,7 +55,7 @@ private:
 
     RelationshipList& list;
     std::u16string_view base;
-    Arena& texts;
+    Workbook& workbook;
 };
 
 }  // namespace QuorvaneFilters::Import::Parsers

@@ -33,22 +33,42 @@ Color SystemColorFromName(std::u16string_view name) {
     return row != nullptr ? row->color : NoColor;
 }
 
+constexpr std::size_t kRgbDigits = 6;
+
 Color SixDigitColor(std::u16string_view text) {
-    const std::optional<std::uint32_t> rgb = text.size() == 6 ? ParseHex(text) : std::nullopt;
+    const std::optional<std::uint32_t> rgb = text.size() == kRgbDigits ? ParseHex(text) : std::nullopt;
     return rgb ? ColorFromRgb(*rgb) : NoColor;
+}
+
+Color ParseRgbColor(const DOM::Element& srgbClr) {
+    for (const auto& [value, namespaceId, id] : srgbClr.Attributes())
+        if (id == AttributeId::Val && DOM::kDrawingMl.Contains(namespaceId))
+            return SixDigitColor(value);
+    return NoColor;
+}
+
+// The colour that the author's system had stands in for a name that is not known.
+Color ParseSystemColor(const DOM::Element& sysClr) {
+    Color color = NoColor;
+    Color fallback = NoColor;
+    for (const auto& [value, namespaceId, id] : sysClr.Attributes()) {
+        if (!DOM::kDrawingMl.Contains(namespaceId))
+            continue;
+        if (id == AttributeId::Val)
+            color = SystemColorFromName(value);
+        else if (id == AttributeId::LastClr && color == NoColor && value.size() == kRgbDigits)
+            fallback = SixDigitColor(value);
+    }
+    return color != NoColor ? color : fallback;
 }
 
 Color ParseSchemeColor(const DOM::Element& entry) {
     Color color = NoColor;
     for (const DOM::Element& child : entry.ChildElements()) {
-        const std::u16string_view value = child.Text(AttributeId::Val, DOM::kDrawingMl);
-        if (child.Id() == ElementId::SrgbClr) {
-            color = SixDigitColor(value);
-        } else if (child.Id() == ElementId::SysClr) {
-            color = SystemColorFromName(value);
-            if (color == NoColor)
-                color = SixDigitColor(child.Text(AttributeId::LastClr, DOM::kDrawingMl));
-        }
+        if (child.Id() == ElementId::SrgbClr)
+            color = ParseRgbColor(child);
+        else if (child.Id() == ElementId::SysClr)
+            color = ParseSystemColor(child);
     }
     return color;
 }
@@ -77,7 +97,7 @@ void ThemeParser::EndElement(ElementId id, DOM::NamespaceId namespaceId) {
         EndFragmentElement(id);
 }
 
-void ThemeParser::ProcessFragment(ElementId /*id*/, const DOM::Element& root) {
+void ThemeParser::ProcessThemeElements(const DOM::Element& root) {
     for (const DOM::Element& scheme : root.ChildElementsByName(ElementId::ClrScheme))
         for (const DOM::Element& entry : scheme.ChildElements())
             if (std::ranges::find(kSchemeEntries, entry.Id()) != std::end(kSchemeEntries))

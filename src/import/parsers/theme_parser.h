@@ -20,7 +20,8 @@ public:
 
 private:
     bool IsFragmentEnd(DOM::ElementId id) const override { return id == DOM::ElementId::ThemeElements; }
-    void ProcessFragment(DOM::ElementId id, const DOM::Element& root) override;
+    void ProcessFragment(DOM::ElementId /*id*/, const DOM::Element& root) override { ProcessThemeElements(root); }
+    void ProcessThemeElements(const DOM::Element& root);
 
     std::vector<Color>& colors;
 };

@@ -129,7 +129,8 @@ void WorksheetParser::SetFormula(Cell& cell, const HashedString* formula) {
     cell.formula = formula;
 }
 
-// A formula that does not parse, holds a defined name or points outside the sheet is dropped, and its value stays.
+// A formula that is blank, does not parse, holds a defined name or points outside the sheet is dropped, and its value
+// stays.
 WorksheetParser::ConvertedFormula WorksheetParser::ConvertFormula(std::u16string_view text, Cell& cell,
                                                                   CellPosition position) {
     using namespace ExcelFormulas;
@@ -143,9 +144,10 @@ WorksheetParser::ConvertedFormula WorksheetParser::ConvertFormula(std::u16string
         bool isAllRelative = true;
         for (const CellReference* reference : formula.CollectReferences()) {
             isAllRelative = isAllRelative && !reference->IsRowAbsolute() && !reference->IsColumnAbsolute();
-            table.CountGeneratedText(reference->prefix.workbook.size());
+            workbook.CountCopyOf(reference->prefix.workbook);
         }
-        return {workbook.InternString(formula.Text(position, ReferenceStyle::R1C1)), isAllRelative};
+        const std::u16string converted = formula.Text(position, ReferenceStyle::R1C1);
+        return {converted.empty() ? nullptr : workbook.InternString(converted), isAllRelative};
     } catch (const std::invalid_argument&) {
         return {};
     } catch (FormulaResultCode) {

@@ -19,9 +19,31 @@ using State = WorksheetParserState;
 
 constexpr int kTwipsPerInch = 1440;
 
-std::optional<double> PositiveNumber(const DOM::Element& element, AttributeId name) {
-    const std::optional<double> value = ParseDouble(element.Text(name));
+std::optional<double> ParsePositive(std::u16string_view text) {
+    const std::optional<double> value = ParseDouble(text);
     return value > 0 ? value : std::nullopt;
+}
+
+std::optional<double> ParseNotNegative(std::u16string_view text) {
+    const std::optional<double> value = ParseDouble(text);
+    return value >= 0 ? value : std::nullopt;
+}
+
+/// The index of a column that is counted from 1.
+std::optional<std::uint32_t> ParseColumnNumber(std::u16string_view text) {
+    const std::int32_t number = ParseInt(text).value_or(0);
+    return number >= 1 ? std::optional<std::uint32_t>(number - 1) : std::nullopt;
+}
+
+std::optional<Orientation> ParseOrientation(std::u16string_view text) {
+    if (text == u"default" || text == u"portrait")
+        return Orientation::Portrait;
+    return text == u"landscape" ? std::optional(Orientation::Landscape) : std::nullopt;
+}
+
+const PaperSize* FindPaperSize(std::u16string_view number) {
+    const PaperSize* paper = DOM::ItemAt(PaperSizeTable, ParseInt(number));
+    return paper != nullptr && paper->width > 0 ? paper : nullptr;
 }
 
 }  // namespace
@@ -105,12 +127,12 @@ void WorksheetParser::StartWorksheetChild(DOM::Element& element) {
 }
 
 void WorksheetParser::ReadSheetFormat(const DOM::Element& element) {
-    if (const auto characters = PositiveNumber(element, AttributeId::BaseColWidth))
+    if (const auto characters = element.Read(AttributeId::BaseColWidth, ParsePositive))
         table.columnWidths.SetBaseWidth(*characters);
-    if (const auto characters = PositiveNumber(element, AttributeId::DefaultColWidth))
+    if (const auto characters = element.Read(AttributeId::DefaultColWidth, ParsePositive))
         table.columnWidths.SetDefaultWidth(*characters);
-    if (const auto points = PositiveNumber(element, AttributeId::DefaultRowHeight))
-        table.defaultRowHeight = ClampedLength<std::int16_t>(std::round(*points * kTwipsPerPoint));
+    if (const auto points = element.Read(AttributeId::DefaultRowHeight, ParsePositive))
+        table.defaultRowHeight = ClampedLength<std::uint16_t>(std::round(*points * kTwipsPerPoint));
 }
 
 void WorksheetParser::ReadPageMargins(const DOM::Element& element) {
@@ -119,19 +141,13 @@ void WorksheetParser::ReadPageMargins(const DOM::Element& element) {
                                                          {AttributeId::Right, kRightEdge},
                                                          {AttributeId::Bottom, kBottomEdge}};
     for (const auto& [name, edge] : kMargins)
-        if (const std::optional<double> inches = ParseDouble(element.Text(name)); inches >= 0)
+        if (const std::optional<double> inches = element.Read(name, ParseNotNegative))
             table.page.margins[edge] = ClampedLength<std::uint16_t>(std::round(*inches * kTwipsPerInch));
 }
 
 void WorksheetParser::ReadPageSetup(const DOM::Element& element) {
-    const std::u16string_view orientation = element.Text(AttributeId::Orientation);
-    if (orientation == u"default" || orientation == u"portrait")
-        table.page.orientation = Orientation::Portrait;
-    else if (orientation == u"landscape")
-        table.page.orientation = Orientation::Landscape;
-
-    const PaperSize* paper = DOM::ItemAt(PaperSizeTable, ParseInt(element.Text(AttributeId::PaperSize)));
-    if (paper != nullptr && paper->width > 0) {
+    table.page.orientation = element.Read(AttributeId::Orientation, ParseOrientation).value_or(table.page.orientation);
+    if (const PaperSize* paper = element.Read(AttributeId::PaperSize, FindPaperSize)) {
         table.page.paperWidth = paper->width;
         table.page.paperHeight = paper->height;
     }
@@ -139,19 +155,19 @@ void WorksheetParser::ReadPageSetup(const DOM::Element& element) {
 
 void WorksheetParser::ProcessColumns(const DOM::Element& cols) {
     for (const DOM::Element& col : cols.ChildElementsByName(ElementId::Col)) {
-        const std::int32_t first = ParseInt(col.Text(AttributeId::Min)).value_or(0);
-        const std::int32_t last = ParseInt(col.Text(AttributeId::Max)).value_or(0);
-        if (first < 1 || last < 1)
+        const std::optional<std::uint32_t> first = col.Read(AttributeId::Min, ParseColumnNumber);
+        const std::optional<std::uint32_t> last = col.Read(AttributeId::Max, ParseColumnNumber);
+        if (!first || !last)
             continue;
         // A width counts digits of the column's own font, so without any cell format there is only the default.
-        const CellFormat* format = DOM::ItemAt(workbook.cellFormats, ParseInt(col.Text(AttributeId::Style)));
+        const CellFormat* format = DOM::ItemNamedBy(col, AttributeId::Style, workbook.cellFormats);
         format = format != nullptr ? format : DOM::ItemAt(workbook.cellFormats, 0);
-        const std::optional<double> characters = PositiveNumber(col, AttributeId::Width);
+        const std::optional<double> characters = ParsePositive(col.Text(AttributeId::Width));
         const std::int32_t width =
             characters && format != nullptr
                 ? workbook.device.MeasureColumnWidth(*characters, format->font->Face(), format->font->Points())
                 : table.columnWidths.DefaultWidth();
-        table.columnWidths.Add({static_cast<std::uint32_t>(first - 1), static_cast<std::uint32_t>(last - 1), width});
+        table.columnWidths.Add({*first, *last, width});
     }
 }
 

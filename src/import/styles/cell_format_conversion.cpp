@@ -1,5 +1,6 @@
 #include "import/styles/cell_format_conversion.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/value_readers.h"
@@ -11,6 +12,7 @@ namespace {
 using DOM::AttributeId;
 using DOM::IdAttribute;
 using DOM::ItemAt;
+using DOM::ItemNamedBy;
 
 struct VerticalAlignmentName {
     std::u16string_view name;
@@ -26,6 +28,21 @@ constexpr VerticalAlignmentName VerticalAlignmentTable[] = {
 };
 static_assert(std::ranges::is_sorted(VerticalAlignmentTable, {}, &VerticalAlignmentName::name));
 
+const VerticalAlignmentName* FindVerticalAlignment(std::u16string_view name) {
+    return FindSortedRow(VerticalAlignmentTable, name, &VerticalAlignmentName::name);
+}
+
+std::optional<HorizontalAlignment> FindHorizontalAlignment(std::u16string_view name) {
+    return HorizontalAlignmentTable.FindAs<HorizontalAlignment>(name);
+}
+
+/// The value of the first one, or the empty text.
+std::u16string_view FindXfIdAttribute(const DOM::Element& xf) {
+    const std::span attributes = xf.Attributes();
+    const auto first = std::ranges::find(attributes, AttributeId::XfId, &DOM::Attribute::id);
+    return first != attributes.end() && DOM::kSpreadsheetMl.Contains(first->namespaceId) ? first->value : u"";
+}
+
 void ReadApplyFlags(const DOM::Element& xf, ApplyFlags& flags) {
     constexpr std::pair<AttributeId, bool ApplyFlags::*> kFlags[] = {
         {AttributeId::ApplyAlignment, &ApplyFlags::alignment},
@@ -36,18 +53,16 @@ void ReadApplyFlags(const DOM::Element& xf, ApplyFlags& flags) {
         {AttributeId::ApplyProtection, &ApplyFlags::protection},
     };
     for (const auto& [name, flag] : kFlags)
-        flags.*flag = ParseBoolean(xf.Text(name)).value_or(flags.*flag);
+        flags.*flag = xf.Read(name, ParseBoolean).value_or(flags.*flag);
 }
 
 void ConvertAlignment(CellFormat& format, const DOM::Element& alignment, const QVLogFont* firstFont,
                       MeasuringDeviceContext& device) {
-    if (const auto horizontal =
-            HorizontalAlignmentTable.FindAs<HorizontalAlignment>(alignment.Text(AttributeId::Horizontal)))
+    if (const auto horizontal = alignment.Read(AttributeId::Horizontal, FindHorizontalAlignment))
         format.horizontalAlignment = *horizontal;
-    const std::u16string_view vertical = alignment.Text(AttributeId::Vertical);
-    if (const auto* row = FindSortedRow(VerticalAlignmentTable, vertical, &VerticalAlignmentName::name))
+    if (const auto* row = alignment.Read(AttributeId::Vertical, FindVerticalAlignment))
         format.cellInfo.verticalAlignment = row->alignment;
-    if (const auto level = ParseUnsigned(alignment.Text(AttributeId::Indent)); level && format.apply.alignment)
+    if (const auto level = alignment.Read(AttributeId::Indent, ParseUnsigned); level && format.apply.alignment)
         format.paragraph.leftIndent =
             static_cast<std::int16_t>(*level * static_cast<std::uint32_t>(device.IndentUnit(firstFont)));
 }
@@ -64,19 +79,21 @@ void ApplyBorder(const BorderEdges& border, CellInfo& cellInfo) {
 CellFormat ConvertCellFormat(const DOM::Element& xf, const StyleLists& lists, std::span<const CellFormat> parents,
                              Workbook& workbook) {
     CellFormat format;
-    if (const CellFormat* parent = ItemAt(parents, ParseInt(xf.Text(AttributeId::XfId))))
+    if (const CellFormat* parent = ItemAt(parents, ParseInt(FindXfIdAttribute(xf))))
         format = *parent;
     else
         format.font = workbook.InternFont(workbook.MakeDefaultLogFont());
     ReadApplyFlags(xf, format.apply);
 
     // The font and the number format are taken whatever their flags say.
-    if (const auto* font = ItemAt(lists.fonts, ParseInt(xf.Text(AttributeId::FontId))))
+    if (const auto* font = ItemNamedBy(xf, AttributeId::FontId, lists.fonts))
         format.font = *font;
-    if (const std::optional<std::int32_t> id = ParseInt(xf.Text(AttributeId::NumFmtId))) {
-        if (const NumberFormat* numberFormat = workbook.FindNumberFormat(*id))
-            format.numberFormat = numberFormat;
-    }
+    const auto findNumberFormat = [&](std::u16string_view text) {
+        const std::optional<std::int32_t> id = ParseInt(text);
+        return id ? workbook.FindNumberFormat(*id) : nullptr;
+    };
+    if (const NumberFormat* numberFormat = xf.Read(AttributeId::NumFmtId, findNumberFormat))
+        format.numberFormat = numberFormat;
     for (const DOM::Element& alignment : xf.ChildElementsByName(DOM::ElementId::Alignment))
         ConvertAlignment(format, alignment, lists.fonts.empty() ? nullptr : lists.fonts.front(), workbook.device);
 
