@@ -22,6 +22,14 @@ T LoadRecord(const std::uint8_t* bytes) {
     return record;
 }
 
+/// For keeping records in a tree. Unlike a hash table, a tree cannot be slowed down by the choice of records.
+struct OrderOfBytes {
+    template <Record T>
+    bool operator()(const T& a, const T& b) const {
+        return std::memcmp(&a, &b, sizeof(T[1])) < 0;
+    }
+};
+
 constexpr char16_t SwapBytes(char16_t unit) {
     return static_cast<char16_t>(unit << 8 | unit >> 8);
 }

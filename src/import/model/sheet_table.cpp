@@ -131,12 +131,6 @@ void SheetTable::ReadRow(std::uint32_t index, Row& row) const {
         row.cells[link->first.second].hyperlink = link->second;
 }
 
-bool SheetTable::ContinuesMerge(std::uint32_t index) const {
-    return index < rowCount &&
-           std::ranges::any_of(std::span(mergeFlags).subspan(std::size_t{index} * columnCount, columnCount),
-                               [](MergeFlags flags) { return (flags & kBelowMergeStart) != 0; });
-}
-
 // The cell that opens a merge grows over all of it; the others keep their own place and width.
 void SheetTable::LayOut(std::vector<PlacedCell>& cells) {
     std::int32_t x = 0;

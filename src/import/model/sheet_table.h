@@ -82,8 +82,6 @@ public:
     std::uint32_t RowCount() const { return rowCount; }
     std::uint32_t ColumnCount() const { return columnCount; }
     void ReadRow(std::uint32_t index, Row& row) const;
-    /// Whether the table has that row, and a merge reaches into it from above.
-    bool ContinuesMerge(std::uint32_t index) const;
 
     /// Appends the cell's text to `text` and replaces `runs` by its font runs, of which there is at least one.
     void FontRuns(const Cell& cell, std::u16string& text, std::vector<FontRun>& runs) const;

@@ -2,28 +2,13 @@
 
 #include <cstddef>
 #include <cstring>
-#include <functional>
+#include <map>
 #include <span>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "common/byte_order.h"
 
 namespace QuorvaneFilters::Import {
-
-/// Hashes and compares records by their bytes, for the standard containers.
-struct ByBytes {
-    template <Record T>
-    std::size_t operator()(const T& record) const {
-        return std::hash<std::string_view>{}({reinterpret_cast<const char*>(&record), sizeof(T[1])});
-    }
-
-    template <Record T>
-    bool operator()(const T& a, const T& b) const {
-        return std::memcmp(&a, &b, sizeof(T[1])) == 0;
-    }
-};
 
 /// Distinct records in the order in which they first came.
 template <Record T>
@@ -32,7 +17,7 @@ public:
     /// The record's position, from 1. A new one is appended.
     std::size_t Add(const T& record) {
         for (std::size_t i = 0; i < items.size() && i < kSearchedInTurn; ++i)
-            if (ByBytes{}(items[i], record))
+            if (std::memcmp(&items[i], &record, sizeof(T[1])) == 0)
                 return i + 1;
         if (items.size() >= kSearchedInTurn) {
             if (const auto [entry, isNew] = laterItems.try_emplace(record, items.size() + 1); !isNew)
@@ -47,15 +32,15 @@ public:
 
     void Clear() {
         items.clear();
-        laterItems = {};
+        laterItems.clear();
     }
 
 private:
-    // Most lists stay this short, and comparing that often is quicker than hashing once.
+    // Most lists stay this short, and need no index.
     static constexpr std::size_t kSearchedInTurn = 8;
 
     std::vector<T> items;
-    std::unordered_map<T, std::size_t, ByBytes, ByBytes> laterItems;
+    std::map<T, std::size_t, OrderOfBytes> laterItems;
 };
 
 }  // namespace QuorvaneFilters::Import

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <set>
 #include <span>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "common/arena.h"
+#include "common/byte_order.h"
 #include "common/color.h"
 #include "import/model/cell_format.h"
 #include "import/model/limits.h"
@@ -79,10 +79,6 @@ public:
     QVLogFont MakeDefaultLogFont() const;
 
 private:
-    struct FontOrder {
-        bool operator()(const QVLogFont& a, const QVLogFont& b) const { return std::memcmp(&a, &b, sizeof a) < 0; }
-    };
-
     static constexpr std::uint64_t kMaxLongCopyUnits = std::uint64_t{1} << 27;
 
     const NumberFormat* AddNumberFormat(std::uint32_t id, std::u16string_view code);
@@ -90,7 +86,7 @@ private:
     Budget longCopyUnits{kMaxLongCopyUnits};
     // Trees, because a file can give any number of texts one hash.
     std::set<HashedString> strings;
-    std::set<QVLogFont, FontOrder> fonts;
+    std::set<QVLogFont, OrderOfBytes> fonts;
     std::map<std::uint32_t, NumberFormat> numberFormats;
     const QVLogFont* defaultLogFont;
 };

@@ -16,34 +16,38 @@ constexpr std::uint64_t kFullBlockUnits = 2000;
 
 struct RowGroup {
     RowSpan rows;
-    std::uint64_t units = 0;  ///< Of text, with a paragraph mark for each cell that has a paragraph.
+    std::uint32_t units = 0;  ///< Of text, with a paragraph mark for each cell that has a paragraph.
 };
 
-/// The row `first` and those that merges tie to it. A merge cannot span two chunks.
-RowGroup CollectRowGroup(const SheetTable& table, std::uint32_t first, Row& row) {
-    RowGroup group = {{first, 0}};
-    do {
-        table.ReadRow(first + group.rows.count++, row);
-        for (const PlacedCell& placed : row.cells)
+/// A merge cannot span two chunks, so each group is a row and those that merges tie to it.
+std::vector<RowGroup> CollectRowGroups(const SheetTable& table) {
+    std::vector<RowGroup> groups;
+    Row row;
+    for (std::uint32_t index = 0; index < table.RowCount(); ++index) {
+        table.ReadRow(index, row);
+        if (std::ranges::none_of(row.cells,
+                                 [](const PlacedCell& cell) { return (cell.merge & kBelowMergeStart) != 0; }))
+            groups.push_back({{index, 0}});
+        RowGroup& group = groups.back();
+        ++group.rows.count;
+        for (const PlacedCell& placed : row.cells) {
             group.units += IsMergedAway(placed.merge) ? 0 : placed.cell->textLength + 1;
-    } while (table.ContinuesMerge(first + group.rows.count));
-    return group;
+            RequireAtMost(group.units, kMaxBlockUnits);
+        }
+    }
+    return groups;
 }
 
 std::vector<RowSpan> SplitIntoTextBlocks(const SheetTable& table) {
     std::vector<RowSpan> blocks;
-    std::uint64_t units = 0;
-    Row row;
-    for (std::uint32_t first = 0; first < table.RowCount();) {
-        const RowGroup group = CollectRowGroup(table, first, row);
-        RequireAtMost(group.units, kMaxBlockUnits);
+    std::uint32_t units = 0;
+    for (const RowGroup& group : CollectRowGroups(table)) {
         if (blocks.empty() || units >= kFullBlockUnits || units + group.units > kMaxBlockUnits) {
-            blocks.push_back({first, 0});
+            blocks.push_back({group.rows.first, 0});
             units = 0;
         }
         blocks.back().count += group.rows.count;
         units += group.units;
-        first += group.rows.count;
     }
     return blocks;
 }

@@ -139,7 +139,11 @@ void TextBlock::AddPgBlock(const Cell& cell, std::size_t start) {
         format.head.flags |= kRightToLeftParagraph;
     if (format.head.tabStops.front().position == kUnsetTabPosition)
         format.head.tabStops = DefaultTabStops;
-    paragraphBlocks.push_back({HostCount(paragraphFormats.Add(format)), HostCount(start), HostCount(text.size())});
+    paragraphBlocks.push_back({AddBigPar(format), HostCount(start), HostCount(text.size())});
+}
+
+std::uint16_t TextBlock::AddBigPar(const BigPar& format) {
+    return HostCount(paragraphFormats.Add(format));
 }
 
 std::uint16_t TextBlock::AddHashedString(const HashedString* string) {

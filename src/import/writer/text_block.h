@@ -49,6 +49,7 @@ private:
     CellAttributeRecord AssignCellFormatRecords(const PlacedCell& placed);
     void AddFontBlock(const FontRun& run, std::size_t start, std::uint16_t fieldIndex);
     void AddPgBlock(const Cell& cell, std::size_t start);
+    std::uint16_t AddBigPar(const BigPar& format);
     std::uint16_t AddHashedString(const HashedString* string);
 
     /// The chunk, with room left for the cells' records.
@@ -56,6 +57,8 @@ private:
     void WriteHeads(ByteWriter& out) const;
     void WriteFields(ByteWriter& out) const;
     void WriteTails(ByteWriter& out) const;
+    void WriteTableRecordHeads(ByteWriter& out) const;
+    void WriteTableRecordTails(ByteWriter& out) const;
     void WriteTable(RowSpan rows, ByteWriter& out) const;
 
     const SheetTable& table;

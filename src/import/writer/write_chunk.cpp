@@ -42,12 +42,14 @@ void TextBlock::WriteChunk(RowSpan rows, std::size_t chunkSize, ByteWriter& out)
                         .tableRecords = HostCount(tableRecords.size()),
                         .fields = HostCount(fields.size())});
     WriteHeads(out);
+    WriteTableRecordHeads(out);
     WriteFields(out);
     WriteTails(out);
     out.Put(ChunkMarker{.endPosition = HostCount(text.size() + 1)});
     out.Put(HostCount(strings.size()));
     for (const HashedString* string : strings.Items())
         out.PutText(string->text);
+    WriteTableRecordTails(out);
     WriteTable(rows, out);
 }
 
@@ -62,8 +64,6 @@ void TextBlock::WriteHeads(ByteWriter& out) const {
         out.Put(block);
     for (const BigPar& format : paragraphFormats.Items())
         out.Put(format.head);
-    for (const CellInfo& record : tableRecords.Items())
-        out.PutSlice(record, 0, kTableRecordHeadSize);
 }
 
 void TextBlock::WriteFields(ByteWriter& out) const {
@@ -86,9 +86,17 @@ void TextBlock::WriteTails(ByteWriter& out) const {
     out.PutZeros(paragraphBlocks.size() * kParagraphExtraSize);
 }
 
-void TextBlock::WriteTable(RowSpan rows, ByteWriter& out) const {
+void TextBlock::WriteTableRecordHeads(ByteWriter& out) const {
+    for (const CellInfo& record : tableRecords.Items())
+        out.PutSlice(record, 0, kTableRecordHeadSize);
+}
+
+void TextBlock::WriteTableRecordTails(ByteWriter& out) const {
     for (const CellInfo& record : tableRecords.Items())
         out.PutSlice(record, kTableRecordHeadSize, sizeof record);
+}
+
+void TextBlock::WriteTable(RowSpan rows, ByteWriter& out) const {
     out.Put(TableHead{.rows = HostCount(rows.count), .columns = HostCount(table.ColumnCount())});
     const std::size_t cells = std::size_t{rows.count} * table.ColumnCount();
     out.Skip(cells * sizeof(CellPositionRecord));
