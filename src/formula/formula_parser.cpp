@@ -34,6 +34,7 @@ private:
 
     int ScanString(int openingQuote);
     void ScanOutsideQuotes(int index);
+    void ScanComma(int index);
     void CloseArray(int index);
     void OpenScope(int index);
     void CloseScope(int index);
@@ -51,6 +52,7 @@ private:
     Scope topLevel;
     Scope* scope = &topLevel;
     std::optional<int> openBrace;
+    bool arrayJustEnded = false;  ///< No comma has come since.
     /// The '(' or ',' before the current argument, as long as no token of the scan stands in that argument. One that
     /// holds such a token gets no span of its own: its operands are read with the gaps of the scope.
     std::optional<int> argumentSeparator;
@@ -111,15 +113,21 @@ void Scanner::ScanOutsideQuotes(int index) {
     } else if (c == u')') {
         CloseScope(index);
     } else if (c == u',') {
-        if (scope == &topLevel) {
-            FailAt(index,
-                   "Comma operators are only valid inside formula parenthesis pairs. But there was no opening "
-                   "parenthesis found.");
-        }
-        if (argumentSeparator)
-            AddArgument(*argumentSeparator + 1, index - 1);
-        argumentSeparator = index;
+        ScanComma(index);
     }
+}
+
+void Scanner::ScanComma(int index) {
+    if (scope == &topLevel) {
+        FailAt(index,
+               "Comma operators are only valid inside formula parenthesis pairs. But there was no opening "
+               "parenthesis found.");
+    }
+    // What ends at the first comma after an array is left to the gaps, except an omitted argument, which makes none.
+    if (argumentSeparator && (!arrayJustEnded || *argumentSeparator == index - 1))
+        AddArgument(*argumentSeparator + 1, index - 1);
+    argumentSeparator = index;
+    arrayJustEnded = false;
 }
 
 void Scanner::CloseArray(int index) {
@@ -135,6 +143,7 @@ void Scanner::CloseArray(int index) {
     }
     AddToken(array.token);
     openBrace.reset();
+    arrayJustEnded = true;
 }
 
 void Scanner::OpenScope(int index) {

@@ -25,8 +25,14 @@ constexpr TableSize kUnknownTable = {.columns = kNoColumnLimit, .rows = 0};
 
 class ReferenceMover {
 public:
-    ReferenceMover(const Axis& axis, const CellPosition& cell, const CellRange& band, TableEdit edit)
-        : axis(axis), cell(cell), edit(edit), first(band.first.*axis.line), last(band.last.*axis.line) {
+    ReferenceMover(const Axis& axis, const CellPosition& cell, const CellRange& band, std::uint32_t columnCount,
+                   TableEdit edit)
+        : axis(axis),
+          cell(cell),
+          columnCount(columnCount),
+          edit(edit),
+          first(band.first.*axis.line),
+          last(band.last.*axis.line) {
         oldOrigin = newOrigin = cell.*axis.line;
         if (oldOrigin > last)
             (edit == TableEdit::Insertion ? oldOrigin : newOrigin) -= Count();
@@ -43,10 +49,11 @@ private:
     std::int64_t Count() const { return last - first + 1; }
     std::int64_t OldLine(const SingleCellRef& corner) const { return (corner.address.*axis.part).IndexFrom(oldOrigin); }
     std::int64_t NewLine(std::int64_t line, Edge edge) const;
-    void MoveCorner(SingleCellRef& corner, Edge edge) const;
+    bool MoveCorner(SingleCellRef& corner, Edge edge) const;
 
     const Axis& axis;
     CellPosition cell;
+    std::uint32_t columnCount;
     TableEdit edit;
     std::int64_t first;
     std::int64_t last;
@@ -56,21 +63,26 @@ private:
 
 void ReferenceMover::Move(CellReference& reference) const {
     if (edit == TableEdit::Deletion || (reference.*axis.isRelative)()) {
-        const CellRange bounds = reference.Bounds(cell, kUnknownTable);
+        // An address may lie beyond the table's last column, but RIGHT ends there.
+        CellRange bounds = reference.Bounds(cell, kUnknownTable);
+        if (IsDirectionWord(reference, Direction::Right))
+            bounds.last.column = columnCount - 1;
         reference.invalid =
             edit == TableEdit::Deletion && bounds.first.*axis.line >= first && bounds.last.*axis.line <= last;
     }
     if (reference.invalid)
         return;
-    if (reference.referenceKind == ReferenceKind::Single)
-        return MoveCorner(static_cast<SingleCellRef&>(reference), Edge::Low);
+    if (reference.referenceKind == ReferenceKind::Single) {
+        MoveCorner(static_cast<SingleCellRef&>(reference), Edge::Low);
+        return;
+    }
     auto& range = static_cast<RangeCellRef&>(reference);
     if (!range.first.address.IsCell() || !range.second.address.IsCell())
         return;
     // With one corner absolute and the other relative, either may be the lower.
     const bool inOrder = OldLine(range.first) <= OldLine(range.second);
-    MoveCorner(range.first, inOrder ? Edge::Low : Edge::High);
-    MoveCorner(range.second, inOrder ? Edge::High : Edge::Low);
+    if (MoveCorner(range.first, inOrder ? Edge::Low : Edge::High))
+        MoveCorner(range.second, inOrder ? Edge::High : Edge::Low);
 }
 
 // The edge of a range that is deleted retreats to the nearest line of the range that survives.
@@ -82,14 +94,14 @@ std::int64_t ReferenceMover::NewLine(std::int64_t line, Edge edge) const {
     return std::max(line - Count(), edge == Edge::Low ? first : first - 1);
 }
 
-// A corner that named no cell cannot be shifted, and stays as it is.
-void ReferenceMover::MoveCorner(SingleCellRef& corner, Edge edge) const {
+// False for a corner that named no cell: it cannot be shifted, and stays as it is.
+bool ReferenceMover::MoveCorner(SingleCellRef& corner, Edge edge) const {
     if (!corner.address.IsCell())
-        return;
+        return false;
     const AddressPart& part = corner.address.*axis.part;
     CellOffset offset;
     offset.*axis.distance = NewLine(OldLine(corner), edge) - part.IndexFrom(newOrigin);
-    corner.Shift(offset, cell, part.absolute);
+    return corner.Shift(offset, cell, part.absolute);
 }
 
 const Axis* AxisOf(const CellRange& band, std::uint32_t columnCount) {
@@ -105,7 +117,7 @@ FormulaResultCode UpdateReferencesForInsertDelete(Formula& formula, const CellPo
     const Axis* axis = AxisOf(band, columnCount);
     if (axis == nullptr)
         return FormulaResultCode::Failed;
-    const ReferenceMover mover(*axis, cell, band, edit);
+    const ReferenceMover mover(*axis, cell, band, columnCount, edit);
     if (!mover.BandIsSound())
         return FormulaResultCode::Failed;
     FormulaResultCode status = FormulaResultCode::Ok;

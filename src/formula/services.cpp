@@ -16,11 +16,6 @@ CellRange BoundsForValues(const RangeCellRef& range, const CellPosition& cell, c
     }
 }
 
-bool IsString(const ParseTreeNode& node) {
-    return node.kind == ParseTreeNodeKind::Constant &&
-           static_cast<const Constant&>(node).constantType == ConstantType::String;
-}
-
 std::optional<GuessedResultKind> KindOfCall(const Function& call) {
     switch (call.info != nullptr ? call.info->resultKind : FunctionResultKind::Any) {
         case FunctionResultKind::Number:
@@ -70,7 +65,7 @@ bool CheckFunctionArgumentCounts(const Formula& formula, std::uint32_t& errorPos
 
 std::optional<GuessedResultKind> GuessFormulaResultKind(const Formula& group) {
     const auto isConcatenation = [](const ParseTreeNode* child) { return child->IsOperator(OperatorId::Concatenate); };
-    if ((group.children.size() == 1 && IsString(*group.children[0])) ||
+    if ((group.children.size() == 1 && IsConstant(*group.children[0], ConstantType::String)) ||
         std::ranges::any_of(group.children, isConcatenation))
         return GuessedResultKind::String;
     std::optional<GuessedResultKind> kind;
@@ -94,10 +89,7 @@ void ResolveExternalWorkbookNames(Formula& formula, std::span<const std::u16stri
 }
 
 bool HasDirectionRange(const Formula& formula) {
-    const auto isBelow = [](const CellReference* reference) {
-        return reference->referenceKind == ReferenceKind::Range &&
-               static_cast<const RangeCellRef*>(reference)->direction == Direction::Below;
-    };
+    const auto isBelow = [](const CellReference* reference) { return IsDirectionWord(*reference, Direction::Below); };
     try {
         return std::ranges::any_of(formula.CollectReferences(), isBelow);
     } catch (FormulaResultCode) {

@@ -86,7 +86,7 @@ Formula* TreeBuilder::MakeNode(const Expression& token) {
             return MakeReference(static_cast<const ::CellReference&>(token));
         case FormulaTokenType::NameToken: {
             const auto& name = static_cast<const NameToken&>(token);
-            return arena.Make<Name>(name.text, name.workbook, name.firstIndex);
+            return arena.Make<Name>(name.text, name.workbook);
         }
         case FormulaTokenType::ArrayConstant:
             return MakeArray(static_cast<const ::ArrayConstant&>(token));

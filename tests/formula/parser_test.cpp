@@ -36,6 +36,8 @@ TEST(Parser, WhatHasNoAddressPrintsAsItWasWritten) {
         "ECMA.CEILING(1,2)",
         "F(-(1+2))",
         "F((1+2)%)",
+        "F(-(TRUE))",
+        "{1}+(1+2,3)",
         "F((1,2),3)",
         R"((1,F(2),-"a"))",
     };
@@ -51,9 +53,11 @@ TEST(Parser, WhatMeansNothingIsDropped) {
         {" 1 +  2", "1+2"},
         {"F(1, 2)", "F(1,2)"},
         {"F((1+2))", "F(1+2)"},
+        {"F(-(1),(G())%,-((1+2)))", "F(-1,G()%,-(1+2))"},
         {".5", "0.5"},
         {"Sheet1!Total", "Total"},
         {"SUM(left,Below)", "SUM(LEFT,BELOW)"},
+        {"left:#REF!", "LEFT:#REF!"},
     };
     for (const auto& [formula, expected] : cases)
         EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), expected) << formula;
@@ -151,6 +155,13 @@ TEST(Parser, ValidationLocatesTheFault) {
         {"{1,2x}", "<11> at 4"},
         {"{1,TRUX}", "<11> at 3"},
         {"{-TRUE}", "<11> at 0"},
+        {"{#NA,1}", "<11> at 6"},
+        {"{#NA}", "<11> at 4"},
+        // An array keeps the position that the trials before it have left.
+        {"F(x+y+A1)+{}", "<11> at 7"},
+        {"F(_x+_y*A1)+{}", "<11> at 7"},
+        {"F(x:B1)+{}", "<11> at 3"},
+        {"1+2 x", "<11> at 0"},
         {"(1)(2)", "<11> at 4"},
         {"F(1,2 3)", "<11> at 5"},
         {"ABS(1,2)", "<20> at 7"},

@@ -75,7 +75,8 @@ void ErrorConstantTokenizer::Consume() {
     if (initial == u'N') {
         if (ReadLiteralAfterN())
             return Finish();
-        ReadCharacter();  // For these four, the character after the mismatch is blamed.
+        if (!AtEnd())
+            ReadCharacter();  // For these four, the character after the mismatch is blamed.
         return Reject();
     }
     for (const std::u16string_view literal : ExcelFormulas::ErrorConstantTable) {

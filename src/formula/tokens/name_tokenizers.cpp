@@ -1,8 +1,19 @@
 #include "formula/tokens/name_tokenizers.h"
 
+#include <algorithm>
+
 #include "common/ascii.h"
 
 using namespace QuorvaneFilters;
+
+namespace {
+
+/// The closing bracket, and what such a name cannot hold.
+bool EndsWorkbookName(char16_t c) {
+    return c == u']' || c == u'[' || c == u'\'' || c == u'?' || c == u'*' || c == u':';
+}
+
+}  // namespace
 
 void WorkbookNameTokenizer::Consume() {
     const bool isFirst = position == first;
@@ -11,13 +22,28 @@ void WorkbookNameTokenizer::Consume() {
         closedByBracket = c == u']';
         return isFirst ? Reject() : Accept();
     }
-    if (c == u'?' || c == u'[' || c == u'*' || c == u':' || (form == Form::Bare && EndsOperand(c)))
+    const bool doubledQuote = c == u'\'' && form == Form::Bracketed && hasDelimiter && PeekCharacter() == u'\'';
+    if (doubledQuote) {
+        ReadCharacter();
+    } else if (EndsWorkbookName(c)) {
         return Reject();
-    if (c == u'\'' && (!hasDelimiter || ReadCharacter() != u'\''))
-        return Reject();
-    hasDelimiter = hasDelimiter || IsDelimiter(c);
+    } else if (form == Form::Bare ? EndsOperand(c) : IsDelimiter(c)) {
+        hasDelimiter = true;
+        SkipToPossibleEnd();
+    }
     if (AtEnd())
         RejectAt(last);
+}
+
+void WorkbookNameTokenizer::SkipToPossibleEnd() {
+    auto& searched = context.searched;
+    if (position < searched.first || position > searched.last) {
+        searched.first = position;
+        while (!AtEnd() && !EndsWorkbookName(PeekCharacter()))
+            ++position;
+        searched.last = position - 1;
+    }
+    position = std::min(searched.last, last) + 1;
 }
 
 bool NameTokenizer::StartsName(char16_t c) {
@@ -40,12 +66,12 @@ void NameTokenizer::Consume() {
 
 void NameTokenizer::ReadWorkbookPart() {
     WorkbookNameTokenizer part(context, position, last, WorkbookNameTokenizer::Form::Bare);
-    if (part.Run()) {
+    if (!part.Run()) {
+        if (part.StoppedAtColon())
+            afterColon = part.Position();
+    } else if (!part.hasDelimiter) {
         workbook = part.Text();
         position = part.Position() + 1;
-    } else if (part.StoppedAtColon()) {
-        startsSheetRange =
-            WorkbookNameTokenizer(context, part.Position(), last, WorkbookNameTokenizer::Form::Bare).Run();
     }
 }
 

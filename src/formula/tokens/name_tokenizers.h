@@ -1,6 +1,7 @@
 // The tokenizers of defined names, and of the workbook and sheet names that stand before a '!'.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "formula/tokens/tokenizer.h"
@@ -8,22 +9,22 @@
 /// Reads a workbook's name, which starts after its bracket if it has one, and accepts on the ']' or '!' that ends it.
 class WorkbookNameTokenizer final : public Tokenizer {
 public:
-    /// A bare name, with no bracket before it, is given up at the first operator. Were it followed any further, each
-    /// name of a long sum would be read to the end of the formula.
+    /// A bare name has no bracket before it. It holds no quote, and '/' is a delimiter in it like any other operator.
     enum class Form { Bracketed, Bare };
 
     WorkbookNameTokenizer(const TokenContext& context, int first, int last, Form form)
         : Tokenizer(context, first, last), first(first), form(form) {}
 
     std::u16string_view Text() const { return context.Unquote(context.Slice(first, position - 1), u'\''); }
-    /// After a rejection: whether a colon was the reason. Position() is then the index after it.
-    bool StoppedAtColon() const { return context.text[position - 1] == u':'; }
+    /// After a rejection: whether it met a colon before any delimiter. Position() is then the index after the colon.
+    bool StoppedAtColon() const { return !hasDelimiter && context.text[position - 1] == u':'; }
 
     bool hasDelimiter = false;
     bool closedByBracket = false;
 
 private:
     void Consume() override;
+    void SkipToPossibleEnd();
 
     int first;
     Form form;
@@ -39,7 +40,7 @@ public:
     std::u16string_view Text() const { return context.Slice(nameStart, position); }
 
     std::u16string_view workbook;   ///< Set even when no name follows it.
-    bool startsSheetRange = false;  ///< The stretch starts like First:Last!, whatever else was read.
+    std::optional<int> afterColon;  ///< Where it goes on when the stretch starts with a word and a colon.
 
 private:
     enum class State { Start, Name };

@@ -22,6 +22,16 @@ bool StartsAddress(char16_t c, ExcelFormulas::ReferenceStyle notation) {
     return IsAsciiUpper(c) || c == u'$' || (IsAsciiDigit(c) && c != u'0');
 }
 
+/// First:Last!A1. Mostly the colon is the range operator, so this trial leaves no error position behind.
+Expression* RecognizeSheetRange(const TokenContext& context, int start, int lastSheetStart, int end) {
+    std::uint32_t unreported = 0;
+    const TokenContext quiet = {context.text, context.notation, context.arena, unreported};
+    WorkbookNameTokenizer lastSheet(quiet, lastSheetStart, end, WorkbookNameTokenizer::Form::Bare);
+    if (!lastSheet.Run() || lastSheet.hasDelimiter)
+        return nullptr;
+    return RecognizeCellReference(quiet, start, end, Start::Prefix);
+}
+
 Expression* RecognizeAt(const TokenContext& context, int start, int end) {
     const char16_t c = context.text[start];
     if (c == u'[' || c == u'\'')
@@ -62,12 +72,16 @@ Expression* RecognizeCellReference(const TokenContext& context, int start, int e
 Expression* RecognizeName(const TokenContext& context, int start, int end) {
     NameTokenizer name(context, start, end);
     const bool isName = name.Run();
+    if (name.afterColon) {
+        if (Expression* reference = RecognizeSheetRange(context, start, *name.afterColon, end))
+            return reference;
+    }
     CellRangeDirectionTokenizer word(context, start, end);
-    if (!name.startsSheetRange && word.Run()) {
+    if (word.Run()) {
         return context.arena.Make<CellReference>(context, start, word.Position(),
                                                  CellReference::Fields{.direction = word.direction});
     }
-    if (!name.workbook.empty() || name.startsSheetRange) {
+    if (!name.workbook.empty()) {
         if (Expression* reference = RecognizeCellReference(context, start, end, Start::Prefix))
             return reference;
     }

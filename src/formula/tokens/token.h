@@ -17,6 +17,12 @@ struct TokenContext {
     /// Operands are recognised by trial, so this may be left from a trial that failed although another one then read
     /// the text. It means something only when the whole parse fails.
     std::uint32_t& errorPosition;
+    /// The stretch that was last searched in vain for the end of a workbook name. Every name of a long sum asks for the
+    /// same search, which is made only once.
+    mutable struct {
+        int first = 0;
+        int last = -1;
+    } searched = {};
 
     std::u16string_view Slice(int first, int last) const { return text.substr(first, last - first + 1); }
 

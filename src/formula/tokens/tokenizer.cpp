@@ -25,8 +25,9 @@ void Tokenizer::Accept() {
     result = TokenizerResult::Accepted;
 }
 
+// A word that was cut short has been read past its stretch, and maybe past the text.
 void Tokenizer::Reject() {
-    context.SetErrorPositionIfUnset(std::min(position - 1, last));
+    context.SetErrorPositionIfUnset(std::min(position, static_cast<int>(context.text.size())) - 1);
     result = TokenizerResult::Rejected;
 }
 

@@ -115,6 +115,11 @@ private:
     Calculation::CalculationResult Value() const override;
 };
 
+inline bool IsDirectionWord(const CellReference& reference, Direction word) {
+    return reference.referenceKind == ReferenceKind::Range &&
+           static_cast<const RangeCellRef&>(reference).direction == word;
+}
+
 /// Puts the columns, and the rows, in ascending order, unless one of the two is absolute and the other relative.
 void NormaliseRangeCorners(RangeCellRef& range);
 

@@ -27,6 +27,10 @@ protected:
     void ContentText(TextOutput& out, bool) const override { out.text += text; }
 };
 
+inline bool IsConstant(const ParseTreeNode& node, ConstantType type) {
+    return node.kind == ParseTreeNodeKind::Constant && static_cast<const Constant&>(node).constantType == type;
+}
+
 /// A constant that is one of a few words.
 template <typename Id>
 class ConstantTerminal : public Constant {

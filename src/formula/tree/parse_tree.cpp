@@ -4,6 +4,7 @@
 
 #include "formula/kernels/kernel_factory.h"
 #include "formula/tree/cell_reference.h"
+#include "formula/tree/constants.h"
 
 namespace QuorvaneFilters::ExcelFormulas {
 namespace {
@@ -31,6 +32,18 @@ CellRange InputBounds(const CellReference& reference, const CellPosition& cell, 
     return bounds;
 }
 
+/// Whether a group would mean something else as an argument without parentheses. A union would be several arguments.
+/// The sign of -(1+2) would go to the 1, and that of -(TRUE) or -(A1) to an operand that has its own rules for signs.
+bool NeedsParentheses(const Formula& group) {
+    const auto isUnion = [](const ParseTreeNode* child) { return child->IsOperator(OperatorId::Union); };
+    if (!group.HasUnaryOperators())
+        return std::ranges::any_of(group.children, isUnion);
+    if (group.children.size() != 1)
+        return true;
+    const ParseTreeNode& operand = *group.children[0];
+    return !operand.HoldsOperands() && !IsConstant(operand, ConstantType::Numerical);
+}
+
 }  // namespace
 
 std::u16string ParseTreeNode::Text(const CellPosition& cell, ReferenceStyle style, bool parenthesise) const {
@@ -47,11 +60,8 @@ void Formula::AppendText(TextOutput& out, bool parenthesise) const {
     out.text += postfixOperators;
 }
 
-// Even as an argument, -(1+2) and the union (A1,B1) would mean something else without their parentheses.
 void Formula::ContentText(TextOutput& out, bool parenthesise) const {
-    const auto isUnion = [](const ParseTreeNode* child) { return child->IsOperator(OperatorId::Union); };
-    const bool enclosed =
-        HasUnaryOperators() || (children.size() > 1 && (parenthesise || std::ranges::any_of(children, isUnion)));
+    const bool enclosed = (children.size() > 1 || HasUnaryOperators()) && (parenthesise || NeedsParentheses(*this));
     if (enclosed)
         out.text += u'(';
     for (const ParseTreeNode* child : children)
@@ -112,7 +122,8 @@ bool Formula::Validate(std::uint32_t& errorPosition) const {
     bool operatorIsDue = false;
     for (const ParseTreeNode* child : children) {
         if ((child->kind == ParseTreeNodeKind::Operator) != operatorIsDue) {
-            errorPosition = static_cast<std::uint32_t>(child->textPosition);
+            if (child->textPosition != kUnknownPosition)
+                errorPosition = static_cast<std::uint32_t>(child->textPosition);
             return false;
         }
         if (child->HoldsOperands() && !static_cast<const Formula*>(child)->Validate(errorPosition))

@@ -37,6 +37,9 @@ struct TextOutput {
 /// Nodes live in the arena of their RootFormula, and no destructor runs for them.
 class ParseTreeNode {
 public:
+    /// The text position of a defined name.
+    static constexpr int kUnknownPosition = -1;
+
     /// The node as it is written in the cell `cell`. With `parenthesise`, a group of several children is put in
     /// parentheses. Throws InvalidReference for a reference that names no cell.
     std::u16string Text(const CellPosition& cell, ReferenceStyle style, bool parenthesise = false) const;
@@ -91,7 +94,7 @@ public:
     virtual bool CanCalculate() const;
 
     /// Whether operands and operators alternate in every group. `errorPosition` becomes the text position of the first
-    /// node that is out of place, or 0.
+    /// node that is out of place; it is 0 when there is none, or when that position is unknown.
     bool Validate(std::uint32_t& errorPosition) const;
 
     ArenaVector<ParseTreeNode*> children;
@@ -135,8 +138,8 @@ private:
 /// A defined name. Nothing here knows what it stands for.
 class Name final : public Formula {
 public:
-    Name(std::u16string_view name, std::u16string_view workbook, int textPosition)
-        : Formula(ParseTreeNodeKind::Name, textPosition), name(name), workbook(workbook) {}
+    Name(std::u16string_view name, std::u16string_view workbook)
+        : Formula(ParseTreeNodeKind::Name, kUnknownPosition), name(name), workbook(workbook) {}
 
     bool CanCalculate() const override { return false; }
 
