@@ -159,8 +159,9 @@ QV_API HGLOBAL GetSupportedNumberFormats(void);
 QV_API QvResult ValidateNumberFormat(const char16_t* code, uint32_t* errorPosition);
 
 /* Ordinal 17. Checks a formula in QV_NOTATION_R1C1 or, for any other value, in A1 notation. QV_OK with
- * *errorPosition 0; QV_SYNTAX_ERROR with an index at or before the fault; QV_WRONG_ARGUMENT_COUNT with that of the
- * call's closing parenthesis, or of the last '%' after it; QV_FAILED for a NULL argument. */
+ * *errorPosition 0; QV_SYNTAX_ERROR with an index of the formula, mostly where the fault starts;
+ * QV_WRONG_ARGUMENT_COUNT with that of the call's closing parenthesis, or of the last '%' after it; QV_FAILED for a
+ * NULL argument. */
 QV_API QvResult ValidateFormula(const char16_t* formula, uint32_t* errorPosition, int32_t notation);
 
 /* Ordinal 18. A list of the workbook's sheet names, in order: empty for input that is no package, NULL for every
