@@ -5,6 +5,7 @@
 
 #include "formula/services.h"
 #include "support/host.h"
+#include "support/repeated.h"
 
 namespace QuorvaneFilters {
 namespace {
@@ -74,10 +75,7 @@ void Lengths(benchmark::internal::Benchmark* benchmark) {
 }
 
 std::u16string Deep(std::u16string_view piece) {
-    std::u16string text;
-    for (std::size_t depth = 0; depth < FormulaParser::kMaxNesting; ++depth)
-        text += piece;
-    return text;
+    return Testing::Repeated(piece, FormulaParser::kMaxNesting);
 }
 
 BENCHMARK_CAPTURE(Long, sum, u"", u"1+", u"1", QV_OK)->Apply(Lengths);

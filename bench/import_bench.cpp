@@ -90,8 +90,8 @@ void Hyperlinks(benchmark::State& state) {
         workbook.hyperlinks.push_back(number);
         return "<hyperlink ref='A" + number + "' r:id='r" + number + "'/>";
     });
-    workbook.sheet = SheetData(Repeated(RowOf("<c><v>1</v></c>"), static_cast<int>(state.range()))) + "<hyperlinks>" +
-                     links + "</hyperlinks>";
+    workbook.sheet =
+        SheetData(Repeated(RowOf("<c><v>1</v></c>"), state.range())) + "<hyperlinks>" + links + "</hyperlinks>";
     Measure(state, workbook, 1, &HostDocument::Cell::hyperlink, IntToWString(state.range()));
 }
 

@@ -6,9 +6,12 @@
 
 #include "markup/dom_parser.h"
 #include "markup/xml_document_reader.h"
+#include "support/repeated.h"
 
 namespace Parsers {
 namespace {
+
+using QuorvaneFilters::Testing::Repeated;
 
 /// What a walk has seen, read as the import reads it.
 struct Census {
@@ -45,13 +48,6 @@ void Measure(benchmark::State& state, std::string markup, const Census& expected
             return state.SkipWithError("The tree is wrong.");
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(markup.size()));
-}
-
-std::string Repeat(std::string_view piece, std::size_t count) {
-    std::string text;
-    while (count-- > 0)
-        text += piece;
-    return text;
 }
 
 constexpr std::size_t kMillion = 1'000'000;
@@ -94,15 +90,15 @@ void ManyNamespaces(benchmark::State& state) {
 }
 
 void UndeclaredPrefixAtDepth(benchmark::State& state) {
-    Measure(state, Repeat("<a xmlns:p=u>", kDepth) + Repeat("<q:b/>", kMany), {kDepth + kMany, 0, kDepth, 0});
+    Measure(state, Repeated("<a xmlns:p=u>", kDepth) + Repeated("<q:b/>", kMany), {kDepth + kMany, 0, kDepth, 0});
 }
 
 void TextInPieces(benchmark::State& state) {
-    Measure(state, "<a>" + Repeat("x&amp;&#65;&CounterClockwise ", kMillion), {1, 0, 0, 21 * kMillion});
+    Measure(state, "<a>" + Repeated("x&amp;&#65;&CounterClockwise ", kMillion), {1, 0, 0, 21 * kMillion});
 }
 
 void UnmatchedEndTagsAtDepth(benchmark::State& state) {
-    Measure(state, Repeat("<abc>", kDepth) + Repeat("</col>", kMany), {kDepth, 0, 0, 0});
+    Measure(state, Repeated("<abc>", kDepth) + Repeated("</col>", kMany), {kDepth, 0, 0, 0});
 }
 
 BENCHMARK(MillionCells)->Unit(benchmark::kMillisecond);

@@ -1,26 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "formula/formula_calls.h"
+#include "support/repeated.h"
 #include "support/small_stack.h"
 
 namespace QuorvaneFilters::Testing {
 namespace {
 
-std::string Repeat(std::string_view piece, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += piece;
-    return text;
-}
-
 std::string Nest(std::string_view opening, std::string_view core, std::string_view closing, int depth) {
-    return Repeat(opening, depth).append(core) + Repeat(closing, depth);
+    return Repeated(opening, depth).append(core) + Repeated(closing, depth);
 }
 
 TEST(FormulaLimits, TheParenthesisTooManyIsASyntaxError) {
     EXPECT_EQ(Validate(Nest("(", "1", ")", 257)), "<11> at 256");
     EXPECT_EQ(Validate(Nest("ABS(", "1", ")", 100'000)), "<11> at 1027");
-    EXPECT_EQ(Validate(Repeat("(1)+", 1000) + "1"), "");
+    EXPECT_EQ(Validate(Repeated("(1)+", 1000) + "1"), "");
 }
 
 TEST(FormulaLimits, TheDeepestAndTheLongestFitTheHostsStack) {
@@ -29,11 +23,11 @@ TEST(FormulaLimits, TheDeepestAndTheLongestFitTheHostsStack) {
         {Nest("ABS(", "-1", ")", 256), "1"},
         {Nest("SUM(0,1*-", "1", ")", 256), "1"},
         {Nest("N(1<1&1+1*1^", "1", ")", 256), "0"},
-        {Repeat("1+", kTerms - 1) + "1", "100000"},
-        {Repeat("1*1-", kTerms) + "1", "-99999"},
-        {Repeat("1&", kTerms) + "1", Repeat("1", kTerms + 1)},
-        {Repeat("-", kTerms) + "1" + Repeat("%", kTerms), "0"},
-        {"SUM(" + Repeat("1,", kTerms) + "{" + Repeat("1;", kTerms) + "1})", "200001"},
+        {Repeated("1+", kTerms - 1) + "1", "100000"},
+        {Repeated("1*1-", kTerms) + "1", "-99999"},
+        {Repeated("1&", kTerms) + "1", Repeated("1", kTerms + 1)},
+        {Repeated("-", kTerms) + "1" + Repeated("%", kTerms), "0"},
+        {"SUM(" + Repeated("1,", kTerms) + "{" + Repeated("1;", kTerms) + "1})", "200001"},
     };
     RunOnStack(kHostStackSize, [&cases] {
         for (const auto& [formula, expected] : cases) {
@@ -57,8 +51,8 @@ TEST(FormulaLimits, ATextInProportionToTheInputIsNeverTooLong) {
     EXPECT_TRUE(Result("CHOOSE({2,1},R1C1,R1C2)&1", text + '|' + text) == '{' + text + ',' + text + "}1");
     EXPECT_EQ(Result("COUNTA(CHOOSE({1,1},R1C1))", text), "2");
     const std::string label(200, 'x');
-    EXPECT_TRUE(Result("CHOOSE({1" + Repeat(",1", 6000) + "},R1C1)&1", label) ==
-                '{' + label + Repeat(',' + label, 6000) + "}1");
+    EXPECT_TRUE(Result("CHOOSE({1" + Repeated(",1", 6000) + "},R1C1)&1", label) ==
+                '{' + label + Repeated(',' + label, 6000) + "}1");
 }
 
 }  // namespace

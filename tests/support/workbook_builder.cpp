@@ -150,13 +150,6 @@ std::string MergeCells(const std::vector<std::string>& ranges) {
     return Tag("mergeCells", items);
 }
 
-std::string Repeated(std::string_view markup, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += markup;
-    return text;
-}
-
 std::string NumberFormatStyles(const std::vector<std::string>& codes) {
     constexpr std::size_t kFirstCustomId = 164;
     std::string formats;

@@ -8,6 +8,7 @@
 
 #include "host_document.h"
 #include "support/host.h"
+#include "support/repeated.h"
 
 namespace QuorvaneFilters::Testing {
 
@@ -40,7 +41,6 @@ std::string SheetData(std::string_view rows);
 std::string RowOf(std::string_view cells);
 std::string TextCell(std::string_view reference, std::string_view text, int style = 0);
 std::string MergeCells(const std::vector<std::string>& ranges);
-std::string Repeated(std::string_view markup, int count);
 
 /// Styles in which cell format n, from 1, has the n-th number format.
 std::string NumberFormatStyles(const std::vector<std::string>& codes);
