@@ -1,7 +1,6 @@
 #include "import/import_context.h"
 
 #include "numformat/services.h"
-#include "package/part_lookup.h"
 
 namespace QuorvaneFilters::Import {
 namespace {
@@ -24,7 +23,7 @@ WorkbookImportContext::~WorkbookImportContext() {
 bool ReadPart(WorkbookImportContext& context, std::u16string_view partName, Parsers::XmlNodeReceiver& parser,
               PartNeed need) {
     context.bytesToRead.Spend(partName.size());
-    const Packaging::Part* part = Packaging::FindPackagePart(context.package, partName);
+    const Packaging::DocumentPart* part = Packaging::FindPackagePart(context.package, partName);
     if (part == nullptr) {
         if (need == PartNeed::Required)
             Fail(FilterResult::Failed);

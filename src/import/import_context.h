@@ -13,7 +13,7 @@
 #include "import/model/workbook.h"
 #include "import/parsers/content_type_parser.h"
 #include "import/parsers/relation_parser.h"
-#include "package/zip_package.h"
+#include "package/part_lookup.h"
 #include "qvsheet/qvsheet.h"
 
 namespace QuorvaneFilters::Import {
@@ -28,7 +28,7 @@ struct WorkbookImportContext : NonCopyable {
     std::span<const std::uint8_t> data;
     FilterSettings* settings;
 
-    Packaging::ZipPackage package;
+    Packaging::ExcelDocument package;
     /// As much as a package of this size can hold. Many names can lead to the same bytes of a forged one.
     Budget bytesToRead;
     std::u16string relationshipSuffix = u".rels";

@@ -8,7 +8,7 @@
 
 namespace QuorvaneFilters::Packaging {
 
-const Part* FindPackagePart(const ZipPackage& package, std::u16string_view partName) {
+const DocumentPart* FindPackagePart(const ExcelDocument& package, std::u16string_view partName) {
     std::string name = ToUtf8(partName);
     if (const Part* part = package.GetPart(name))
         return part;
