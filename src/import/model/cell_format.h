@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -16,7 +15,9 @@ struct HashedString {
     std::size_t hash;
     std::u16string_view text;
 
-    auto operator<=>(const HashedString&) const = default;
+    bool operator<(const HashedString& other) const {
+        return hash != other.hash ? hash < other.hash : text < other.text;
+    }
 };
 
 namespace Import {
