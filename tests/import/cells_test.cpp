@@ -87,6 +87,8 @@ TEST(Cells, RowsAndCellsNeverMoveBackwardsAndEmptyEndsAreTrimmed) {
         {RowOf(TextCell("A1", "a") + "<c r='D1' s='0'/>") + "<row r='9'><c/></row>", {{u"a"}}},
         {RowOf("<c/><c><f>1</f></c>"), {{u"", u""}}},
         {RowOf("<c/>"), {}},
+        {"<row r='2' xmlns:r='urn:r'><c r='C2' xmlns:r='urn:r'><v>1</v></c></row>",
+         {{u"", u"", u""}, {u"", u"", u"1"}}},
     };
     for (const auto& [rows, texts] : cases)
         EXPECT_EQ(Grid(ImportSheet({SheetData(rows)}), &Cell::text), texts) << rows;
