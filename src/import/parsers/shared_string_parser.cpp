@@ -48,8 +48,10 @@ StringItem MakeStringItem(const DOM::Element& element, Workbook& workbook) {
 }
 
 void SharedStringParser::StartElement(DOM::Element& element) {
-    if (!element.IsIn(DOM::kSpreadsheetMl))
+    if (!element.IsIn(DOM::kSpreadsheetMl)) {
+        cursor.DescendUnread();
         return;
+    }
     if (element.Id() != ElementId::Si) {
         cursor.Descend(element);
         return;
@@ -61,10 +63,8 @@ void SharedStringParser::StartElement(DOM::Element& element) {
 }
 
 void SharedStringParser::EndElement(ElementId id, DOM::NamespaceId namespaceId) {
-    if (!DOM::kSpreadsheetMl.Contains(namespaceId))
-        return;
     cursor.Ascend();
-    if (id == ElementId::Si && root != nullptr)
+    if (DOM::kSpreadsheetMl.Contains(namespaceId) && id == ElementId::Si && root != nullptr)
         AddStringItem();
 }
 
