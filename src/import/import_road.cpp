@@ -86,6 +86,7 @@ void ReadSharedStrings(WorkbookImportContext& context) {
 void ReadStyles(WorkbookImportContext& context) {
     StyleParser parser(context.workbook);
     ReadPartOfType(context, ContentTypeId::Styles, parser);
+    context.workbook.SettleRunFonts();
 }
 
 void ReadWorkbookPart(WorkbookImportContext& context, const WorkbookPart& part, WorkbookReading reading) {

@@ -1,7 +1,7 @@
 #include "import/parsers/shared_string_parser.h"
 
-#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "import/styles/font_parser.h"
@@ -26,17 +26,23 @@ StringItem MakePlainTextRuns(const DOM::Element& element, Workbook& workbook) {
 }
 
 StringItem MakeRichTextRuns(const DOM::Element& element, Workbook& workbook) {
-    std::vector<RichTextRun> runs;
+    std::vector<std::pair<RichTextRun, DefaultFontParts>> runs;
     std::size_t length = 0;
     for (const DOM::Element& run : element.ChildElementsByName(ElementId::R)) {
         const std::u16string_view text = KeepText(run, workbook);
+        if (text.empty())
+            continue;
         const DOM::Element* properties = run.FirstChild(ElementId::RPr);
-        if (!text.empty())
-            runs.push_back({text, properties != nullptr ? FontParser(workbook).ConvertFont(*properties) : nullptr});
+        DefaultFontParts taken;
+        const QVLogFont* font = properties != nullptr ? FontParser(workbook).ConvertFont(*properties, taken) : nullptr;
+        runs.push_back({{text, font}, taken});
         length += text.size();
     }
     const std::span kept = workbook.arena.MakeArray<RichTextRun>(runs.size());
-    std::ranges::copy(runs, kept.begin());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        kept[i] = runs[i].first;
+        workbook.SettleLater(kept[i], runs[i].second);
+    }
     return {kept, length};
 }
 
