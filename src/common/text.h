@@ -20,8 +20,8 @@ void SplitString(StringSplitter& splitter, std::u16string_view text);
 /// block, and a last text without its NUL is left out.
 std::vector<std::u16string_view> SplitMultiString(const char16_t* block, std::uint32_t length);
 
-/// Decodes %XX to one unit each, and '+' after a '?' to a blank. %00 stays as it is written, because the host's texts
-/// end at a NUL.
+/// Decodes escapes that spell a UTF-8 sequence to its character, any other %XX to one unit, and '+' after a '?' to a
+/// blank. %00 stays as it is written, because the host's texts end at a NUL.
 std::u16string PercentDecode(std::u16string_view text);
 
 /// h = h * 31 + unit. Collisions are easy to make, so a table whose keys come from a file must not rely on it alone.

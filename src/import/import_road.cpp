@@ -86,6 +86,7 @@ void ReadSharedStrings(WorkbookImportContext& context) {
 void ReadStyles(WorkbookImportContext& context) {
     StyleParser parser(context.workbook);
     ReadPartOfType(context, ContentTypeId::Styles, parser);
+    context.workbook.SettleRunFonts();
 }
 
 void ReadWorkbookPart(WorkbookImportContext& context, const WorkbookPart& part, WorkbookReading reading) {
@@ -153,8 +154,11 @@ std::vector<std::u16string_view> ReadSheetNames(WorkbookImportContext& context) 
     if (!context.package.Open(context.data))
         return {};
     ReadWorkbookPart(context, FindWorkbookPart(context), WorkbookReading::NamesOnly);
-    std::vector<std::u16string_view> names(context.workbook.sheets.size());
-    std::ranges::transform(context.workbook.sheets, names.begin(), &SheetEntry::name);
+    // A sheet without a name cannot be asked for, and its empty text would end the host's list early.
+    std::vector<std::u16string_view> names;
+    for (const SheetEntry& sheet : context.workbook.sheets)
+        if (!sheet.name.empty())
+            names.push_back(sheet.name);
     return names;
 }
 

@@ -24,8 +24,19 @@ TEST(Text, AValueBlockKeepsEmptyValuesAndDropsAnUnfinishedOne) {
 
 TEST(Text, PercentDecoding) {
     const std::pair<std::u16string_view, std::u16string> cases[] = {
-        {u"a%20b", u"a b"},       {u"100%", u"100%"},       {u"%2", u"%2"},   {u"%zz1%%41", u"%zz1%A"},
-        {u"a+b?c+d", u"a+b?c d"}, {u"%C3%a9", u"\xC3\xA9"}, {u"%3F+", u"?+"}, {u"a%00b", u"a%00b"},
+        {u"a%20b", u"a b"},
+        {u"100%", u"100%"},
+        {u"%2", u"%2"},
+        {u"%zz1%%41", u"%zz1%A"},
+        {u"a+b?c+d", u"a+b?c d"},
+        {u"%3F+", u"?+"},
+        {u"a%00b", u"a%00b"},
+        // Escapes that spell UTF-8 give its characters; any other byte stays one unit.
+        {u"caf%C3%a9%e2%82%AC%F0%9F%98%80", u"café€😀"},
+        {u"%C3%A9%A9%C3", u"é\xA9\xC3"},
+        {u"%C3x%E2%82", u"\xC3x\xE2\x82"},
+        {u"%C0%AF%ED%A0%80", u"\xC0\xAF\xED\xA0\x80"},
+        {u"%F4%90%80%80%C3%00", u"\xF4\x90\x80\x80\xC3%00"},
     };
     for (const auto& [text, decoded] : cases)
         EXPECT_EQ(PercentDecode(text), decoded) << ToUtf8(text);

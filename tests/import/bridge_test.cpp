@@ -42,10 +42,9 @@ TEST(Bridge, NamesBecomeIdsAndTextsArriveWhole) {
         {"<u xmlns:p=" + main + "><p:v xmlns:p='urn:other'><p:c/></p:v><p:c/></u><p:c/>",
          "<u><v><c></?:c></?:v><c></s:c></?:u><c></?:c>"},
         {"<unheardOf xmlns=" + main + " r='1'/>", "<?></?:?>"},
-        {"<x:c xmlns:x=" + main + " t='n' uid='1' r='A1'/>",
-         "<c s:r=A1 s:t=n s:x=" + main.substr(1, main.size() - 2) + "></s:c>"},
+        {"<x:c xmlns:x=" + main + " t='n' uid='1' r='A1'/>", "<c s:r=A1 s:t=n></s:c>"},
         {"<sheets xmlns=" + main + " xmlns:rel=" + relationships + "><sheet rel:id='a' other:name='b'/></sheets>",
-         "<sheets s:xmlns=" + main.substr(1, main.size() - 2) + "><sheet s:name=b r:id=a></s:sheet></s:sheets>"},
+         "<sheets><sheet s:name=b r:id=a></s:sheet></s:sheets>"},
     };
     for (const auto& [markup, events] : cases) {
         EventLog receiver;

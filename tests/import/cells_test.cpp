@@ -19,7 +19,8 @@ Cell ImportCell(const std::string& markup) {
                 .styles =
                     NumberFormatStyles({"#,##0.00;[Red]0", "yyyy-mm-dd hh:mm:ss.000", "General", R"("a;b"\;0;0)"}),
                 .sharedStrings = "<si><t>first</t><t>second</t></si><si/>"
-                                 "<si><t>plain</t><r><t>ru</t></r><r/><r><t>ns</t></r><rPh><t>sound</t></rPh></si>"})
+                                 "<si><t>plain</t><r><t>ru</t></r><r/><r><t>ns</t></r><rPh><t>sound</t></rPh></si>"
+                                 "<si><r><t>課きく</t></r><rPh sb='0' eb='1'><r><t>カ</t></r></rPh><phoneticPr/></si>"})
         .rows.at(0)
         .at(0);
 }
@@ -40,8 +41,11 @@ TEST(Cells, EachTypeHasItsTextItsAlignmentAndItsFlag) {
         {"<c t='e'><v>#N/A</v></c>", u"", Left, false},
         {"<c t='str'><v>a&#10;&#1;b&#x1F600;_x000D_</v></c>", u"a\vb😀_x000D_", Left, true},
         {"<c t='s'><v>0</v></c>", u"first", Left, false},
-        {"<c t='s'><v>1</v><v>3</v><v>-1</v></c>", u"", Left, false},
+        {"<c t='s'><v>1</v><v>9</v><v>-1</v></c>", u"", Left, false},
         {"<c t='s'><v>2</v><v>0</v></c>", u"runsfirst", Left, false},
+        {"<c t='s'><v>3</v></c>", u"課きく", Left, false},
+        {"<c t='inlineStr'><is><rPh><r><t>b</t></r></rPh><x:r xmlns:x='urn:x'><r><t>c</t></r></x:r><t>a</t></is></c>",
+         u"a", Left, false},
         {"<c t='inlineStr'><v>1</v><is><t>in<x:y xmlns:x='urn:x'/>li<b>n</b>e</t></is></c>", u"inline", Left, false},
         {"<c><is><t>inline</t></is></c>", u"", Right, true},
     };
@@ -87,6 +91,8 @@ TEST(Cells, RowsAndCellsNeverMoveBackwardsAndEmptyEndsAreTrimmed) {
         {RowOf(TextCell("A1", "a") + "<c r='D1' s='0'/>") + "<row r='9'><c/></row>", {{u"a"}}},
         {RowOf("<c/><c><f>1</f></c>"), {{u"", u""}}},
         {RowOf("<c/>"), {}},
+        {"<row r='2' xmlns:r='urn:r'><c r='C2' xmlns:r='urn:r'><v>1</v></c></row>",
+         {{u"", u"", u""}, {u"", u"", u"1"}}},
     };
     for (const auto& [rows, texts] : cases)
         EXPECT_EQ(Grid(ImportSheet({SheetData(rows)}), &Cell::text), texts) << rows;

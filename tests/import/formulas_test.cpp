@@ -20,14 +20,14 @@ TEST(ImportedFormulas, BecomeR1C1OrAreDroppedWhileTheValueStays) {
     const std::tuple<std::string, std::u16string, bool> cases[] = {
         {"SUM(A1:$C$3)", u"SUM(R[-1]C[-1]:R3C3)", true},
         {"A1&amp;\"x\"", u"R[-1]C[-1]&\"x\"", false},
-        {"[2]Data!$A$1+[1]Data!$A$1", u"'[my book%00.xlsx]Data'!R1C1+'[1]Data'!R1C1", true},
+        {"[2]Data!$A$1+[1]Data!$A$1", u"'[my böok%00.xlsx]Data'!R1C1+'[1]Data'!R1C1", true},
         {"Total&amp;1", u"", true},
         {"SUM(1", u"", true},
         {"", u"", true},
     };
     for (const auto& [formula, converted, isNumeric] : cases) {
         const Cell cell = ImportSheet({.sheet = SheetData(RowOf("<c r='B2'><f>" + formula + "</f><v>1.50</v></c>")),
-                                       .externalBooks = {"", "my%20book%00.xlsx"}})
+                                       .externalBooks = {"", "my%20b%C3%B6ok%00.xlsx"}})
                               .rows.at(1)
                               .at(1);
         EXPECT_EQ(std::tuple(cell.formula, cell.text, cell.isNumeric), std::tuple(converted, u"1.5", isNumeric))

@@ -51,9 +51,15 @@ TEST(Road, EveryInputFormAndBothDialectsGiveTheSameDocument) {
 
 TEST(Road, ASheetIsChosenByItsExactNameAndOnlyThePageSizeIsWrittenBack) {
     Parts parts = TestWorkbook{.sheet = "<pageSetup paperSize='1' orientation='landscape'/>"}.MakeParts();
-    Replace(parts["xl/workbook.xml"], "<sheets>", "<sheets><sheet name='R&amp;D' state='hidden'/>");
+    Replace(parts["xl/workbook.xml"], "<sheets>", "<sheets><sheet name='R&amp;D' state='hidden'/><sheet name=''/>");
     const Bytes package = Zip(parts);
     EXPECT_EQ(SheetNames(package), (Names{u"R&D", u"Sheet1"}));
+
+    // A sheet without a name is left out of the list, but it is still the first one.
+    Parts nameless = TestWorkbook{.sheet = SheetData(RowOf(TextCell("A1", "a")))}.MakeParts();
+    Replace(nameless["xl/workbook.xml"], "name='Sheet1'", "");
+    EXPECT_EQ(SheetNames(Zip(nameless)), Names{});
+    EXPECT_EQ(HostDocument::Read(ImportBytes(Zip(nameless)).document.value()).rows.at(0).at(0).text, u"a");
 
     // The first sheet names no part.
     const std::pair<const char16_t*, QvResult> cases[] = {{u"Sheet1", 0}, {u"sheet1", 9}, {u"Sheet", 9}, {u"", 9}};

@@ -126,7 +126,8 @@ TEST(Styles, AFormatInheritsFromItsStyleAndItsFlagsDecideWhatApplies) {
 
 TEST(Styles, RunsKeepTheirOwnFontsAndEqualNeighboursJoin) {
     const std::string runs =
-        "<r><t>a</t></r><r><rPr><b/></rPr><t>b</t></r><r><rPr><i/></rPr></r><r><rPr><b/></rPr><t>c</t></r>";
+        "<r><t>a</t></r><r><rPr><b/></rPr><t>b</t></r><r><rPr><i/></rPr></r><r><rPr><b/></rPr><t>c</t></r>"
+        "<r><rPr><rFont val='Calibri'/><sz val='9'/></rPr><t>d</t></r><r><rPr><sz val='9'/></rPr><t>e</t></r>";
     const auto document = ImportSheet({
         .sheet = SheetData(RowOf("<c t='s'><v>0</v></c><c t='inlineStr'><is>" + runs + "</is></c>")),
         .styles = "<fonts><font><name val='Normal'/><sz val='10.5'/><i/></font></fonts><cellStyleXfs><xf/><xf "
@@ -134,13 +135,16 @@ TEST(Styles, RunsKeepTheirOwnFontsAndEqualNeighboursJoin) {
                   "<cellStyles><cellStyle builtinId='0' xfId='0'/><cellStyle builtinId='0' xfId='1'/></cellStyles>",
         .sharedStrings = "<si>" + runs + "</si>",
     });
-    std::vector<std::string> described;
-    for (const Cell& cell : document.rows.at(0))
+    std::vector<std::vector<std::string>> described;
+    for (const Cell& cell : document.rows.at(0)) {
+        described.emplace_back();
         for (const HostDocument::Run& run : cell.runs)
-            described.push_back(ToUtf8(run.text) + ": " + Describe(run));
-    // Shared strings are read before the styles, so their runs start from the font that an import starts with.
-    EXPECT_EQ(described, (std::vector<std::string>{"a: Normal -210 400 1000", "bc: Calibri -220 700 0000",
-                                                   "a: Normal -210 400 1000", "bc: Normal -220 700 0000"}));
+            described.back().push_back(ToUtf8(run.text) + ": " + Describe(run));
+    }
+    // A run of a shared string starts from the workbook's own default font, though the styles are read after it.
+    const std::vector<std::string> runsOfOneString = {"a: Normal -210 400 1000", "bc: Normal -220 700 0000",
+                                                      "d: Calibri -180 400 0000", "e: Normal -180 400 0000"};
+    EXPECT_EQ(described, (std::vector{runsOfOneString, runsOfOneString}));
 }
 
 TEST(Styles, NothingOfOneImportIsLeftForTheNext) {

@@ -13,19 +13,40 @@ public:
     explicit FragmentCursor(Arena& nodes) : nodes(nodes) {}
 
     bool IsOpen() const { return current != nullptr; }
-    void MoveTo(DOM::Element* element) { current = element; }
+    void MoveTo(DOM::Element* element) {
+        current = element;
+        unreadDepth = 0;
+    }
 
     /// Each of these does nothing unless the cursor is open.
     void Append(DOM::Node& node) { DOM::Node::AppendChild(node, current, nodes); }
     void Descend(DOM::Element& element) {
+        if (unreadDepth > 0) {
+            ++unreadDepth;
+            return;
+        }
         Append(element);
         current = IsOpen() ? &element : nullptr;
     }
-    void Ascend() { current = IsOpen() ? current->Parent() : nullptr; }
+    /// An element that the parser does not read, of another vocabulary or of a name that the import does not know,
+    /// is left out together with every element inside it, so that none of them is taken for a child of the element
+    /// around it: the r elements inside an rPh are no runs of their si. Their texts still join that element's.
+    void DescendUnread() {
+        if (IsOpen())
+            ++unreadDepth;
+    }
+    /// Leaves an element that was descended into, read or not.
+    void Ascend() {
+        if (unreadDepth > 0)
+            --unreadDepth;
+        else
+            current = IsOpen() ? current->Parent() : nullptr;
+    }
 
 private:
     Arena& nodes;
     DOM::Element* current = nullptr;
+    std::size_t unreadDepth = 0;  ///< Of the elements left out that are open.
 };
 
 /// A part parser that collects each subtree of interest, works on it when it ends, and then lets go of it.
@@ -47,6 +68,9 @@ protected:
     }
 
     void StartFragmentElement(DOM::Element& element) { cursor.Descend(element); }
+    /// For the elements of other vocabularies. They do nothing outside a fragment.
+    void StartUnreadElement() { cursor.DescendUnread(); }
+    void EndUnreadElement() { cursor.Ascend(); }
 
     void EndFragmentElement(DOM::ElementId id) {
         if (!cursor.IsOpen() || stateStack.empty())
@@ -93,8 +117,10 @@ private:
 class ListPartParser : public XmlNodeReceiver {
 public:
     void StartElement(DOM::Element& element) override {
-        if (!element.IsIn(vocabulary))
+        if (!element.IsIn(vocabulary)) {
+            cursor.DescendUnread();
             return;
+        }
         if (element.Id() == rootId) {
             root = &element;
             cursor.MoveTo(root);
@@ -104,10 +130,8 @@ public:
     }
 
     void EndElement(DOM::ElementId id, DOM::NamespaceId namespaceId) override {
-        if (!vocabulary.Contains(namespaceId))
-            return;
         cursor.Ascend();
-        if (id != rootId || root == nullptr)
+        if (!vocabulary.Contains(namespaceId) || id != rootId || root == nullptr)
             return;
         for (const DOM::Element& item : root->ChildElements())
             AddItem(item);

@@ -61,6 +61,9 @@ private:
         const std::span attributes = nodes.MakeArray<DOM::Attribute>(element.Attributes().size());
         std::size_t count = 0;
         for (const Markup::BasicAttribute& attribute : element.Attributes()) {
+            // A namespace declaration is no attribute of its element: xmlns:r on a cell is not its reference.
+            if (attribute.FullName().declaresNamespace)
+                continue;
             const auto name = static_cast<AttributeId>(DOM::ImportAttributeNameTable.Find(attribute.Name()));
             if (name == AttributeId::Unknown)
                 continue;

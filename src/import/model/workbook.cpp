@@ -80,4 +80,23 @@ QVLogFont Workbook::MakeDefaultLogFont() const {
     return PlainFont(DefaultFontName(), DefaultFontSize());
 }
 
+void Workbook::SettleLater(RichTextRun& run, DefaultFontParts taken) {
+    if (!runFontsSettled && run.font != nullptr && (taken.face || taken.size))
+        unsettledRuns.push_back({&run, taken});
+}
+
+void Workbook::SettleRunFonts() {
+    const QVLogFont plain = MakeDefaultLogFont();
+    for (const auto& [run, taken] : unsettledRuns) {
+        QVLogFont font = *run->font;
+        if (taken.face)
+            font.faceName = plain.faceName;
+        if (taken.size)
+            font.height = plain.height;
+        run->font = InternFont(font);
+    }
+    unsettledRuns = {};
+    runFontsSettled = true;
+}
+
 }  // namespace QuorvaneFilters::Import

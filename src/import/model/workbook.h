@@ -23,6 +23,12 @@ struct RichTextRun {
     const QVLogFont* font = nullptr;  ///< Null: the cell's font.
 };
 
+/// The parts of a run's font that come from the workbook's default font, because its properties do not set them.
+struct DefaultFontParts {
+    bool face = true;
+    bool size = true;
+};
+
 /// A shared or an inline string.
 struct StringItem {
     std::span<const RichTextRun> runs;
@@ -78,12 +84,25 @@ public:
     /// A plain font of the default name and size.
     QVLogFont MakeDefaultLogFont() const;
 
+    /// Shared strings are read before the styles, so a run whose font takes a part of the default font is noted here
+    /// and settled against the workbook's own default once the styles are read, as the run of an inline string is.
+    /// Runs made after that need nothing more.
+    void SettleLater(RichTextRun& run, DefaultFontParts taken);
+    void SettleRunFonts();
+
 private:
     static constexpr std::uint64_t kMaxLongCopyUnits = std::uint64_t{1} << 27;
 
     const NumberFormat* AddNumberFormat(std::uint32_t id, std::u16string_view code);
 
+    struct UnsettledRun {
+        RichTextRun* run;
+        DefaultFontParts taken;
+    };
+
     Budget longCopyUnits{kMaxLongCopyUnits};
+    std::vector<UnsettledRun> unsettledRuns;
+    bool runFontsSettled = false;
     // Trees, because a file can give any number of texts one hash.
     std::set<HashedString> strings;
     std::set<QVLogFont, OrderOfBytes> fonts;

@@ -1,7 +1,7 @@
 #include "import/parsers/shared_string_parser.h"
 
-#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "import/styles/font_parser.h"
@@ -26,17 +26,23 @@ StringItem MakePlainTextRuns(const DOM::Element& element, Workbook& workbook) {
 }
 
 StringItem MakeRichTextRuns(const DOM::Element& element, Workbook& workbook) {
-    std::vector<RichTextRun> runs;
+    std::vector<std::pair<RichTextRun, DefaultFontParts>> runs;
     std::size_t length = 0;
     for (const DOM::Element& run : element.ChildElementsByName(ElementId::R)) {
         const std::u16string_view text = KeepText(run, workbook);
+        if (text.empty())
+            continue;
         const DOM::Element* properties = run.FirstChild(ElementId::RPr);
-        if (!text.empty())
-            runs.push_back({text, properties != nullptr ? FontParser(workbook).ConvertFont(*properties) : nullptr});
+        DefaultFontParts taken;
+        const QVLogFont* font = properties != nullptr ? FontParser(workbook).ConvertFont(*properties, taken) : nullptr;
+        runs.push_back({{text, font}, taken});
         length += text.size();
     }
     const std::span kept = workbook.arena.MakeArray<RichTextRun>(runs.size());
-    std::ranges::copy(runs, kept.begin());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        kept[i] = runs[i].first;
+        workbook.SettleLater(kept[i], runs[i].second);
+    }
     return {kept, length};
 }
 
@@ -48,8 +54,10 @@ StringItem MakeStringItem(const DOM::Element& element, Workbook& workbook) {
 }
 
 void SharedStringParser::StartElement(DOM::Element& element) {
-    if (!element.IsIn(DOM::kSpreadsheetMl))
+    if (!element.IsIn(DOM::kSpreadsheetMl)) {
+        cursor.DescendUnread();
         return;
+    }
     if (element.Id() != ElementId::Si) {
         cursor.Descend(element);
         return;
@@ -61,10 +69,8 @@ void SharedStringParser::StartElement(DOM::Element& element) {
 }
 
 void SharedStringParser::EndElement(ElementId id, DOM::NamespaceId namespaceId) {
-    if (!DOM::kSpreadsheetMl.Contains(namespaceId))
-        return;
     cursor.Ascend();
-    if (id == ElementId::Si && root != nullptr)
+    if (DOM::kSpreadsheetMl.Contains(namespaceId) && id == ElementId::Si && root != nullptr)
         AddStringItem();
 }
 

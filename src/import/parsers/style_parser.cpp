@@ -64,15 +64,20 @@ void StyleParser::StartElement(DOM::Element& element) {
             skipper.Skip(element);
     } else if (isOurs && state == State::Start && element.Id() == ElementId::StyleSheet) {
         state = State::InStyleSheet;
-    } else if (isOurs && IsInList()) {
-        StartFragmentElement(element);
+    } else if (IsInList()) {
+        if (isOurs)
+            StartFragmentElement(element);
+        else
+            StartUnreadElement();
     }
 }
 
 void StyleParser::EndElement(ElementId id, DOM::NamespaceId namespaceId) {
-    if (skipper.SkipsEnd() || !DOM::kSpreadsheetMl.Contains(namespaceId))
+    if (skipper.SkipsEnd())
         return;
-    if (IsInList()) {
+    if (!DOM::kSpreadsheetMl.Contains(namespaceId)) {
+        EndUnreadElement();
+    } else if (IsInList()) {
         EndFragmentElement(id);
     } else if (state == State::InStyleSheet && id == ElementId::StyleSheet) {
         if (const auto normal = workbook.cellStyles.find(kNormalStyleId); normal != workbook.cellStyles.end())

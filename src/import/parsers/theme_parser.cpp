@@ -77,8 +77,10 @@ Color ParseSchemeColor(const DOM::Element& entry) {
 
 void ThemeParser::StartElement(DOM::Element& element) {
     using enum ThemeParserState;
-    if (!element.IsIn(DOM::kDrawingMl))
+    if (!element.IsIn(DOM::kDrawingMl)) {
+        StartUnreadElement();
         return;
+    }
     if (state == Start && element.Id() == ElementId::Theme)
         state = InTheme;
     else if (state == InTheme && element.Id() == ElementId::ThemeElements)
@@ -89,8 +91,10 @@ void ThemeParser::StartElement(DOM::Element& element) {
 
 void ThemeParser::EndElement(ElementId id, DOM::NamespaceId namespaceId) {
     using enum ThemeParserState;
-    if (!DOM::kDrawingMl.Contains(namespaceId))
+    if (!DOM::kDrawingMl.Contains(namespaceId)) {
+        EndUnreadElement();
         return;
+    }
     if (state == InTheme && id == ElementId::Theme)
         state = Done;
     else if (state == InThemeElements)

@@ -22,8 +22,10 @@ DOM::Element** WorkbookParser::RootOf(ElementId id) {
 }
 
 void WorkbookParser::StartElement(DOM::Element& element) {
-    if (!element.IsIn(DOM::kSpreadsheetMl))
+    if (!element.IsIn(DOM::kSpreadsheetMl)) {
+        cursor.DescendUnread();
         return;
+    }
     if (DOM::Element** root = RootOf(element.Id())) {
         *root = &element;
         cursor.MoveTo(&element);
@@ -33,9 +35,9 @@ void WorkbookParser::StartElement(DOM::Element& element) {
 }
 
 void WorkbookParser::EndElement(ElementId id, DOM::NamespaceId namespaceId) {
+    cursor.Ascend();
     if (!DOM::kSpreadsheetMl.Contains(namespaceId))
         return;
-    cursor.Ascend();
     DOM::Element** kept = RootOf(id);
     const DOM::Element* root = kept != nullptr ? std::exchange(*kept, nullptr) : nullptr;
     if (root == nullptr)

@@ -58,6 +58,8 @@ void WorksheetParser::StartElement(DOM::Element& element) {
     if (!element.IsIn(DOM::kSpreadsheetMl)) {
         if (state == State::InWorksheet)
             skipper.Skip(element);
+        else
+            StartUnreadElement();
     } else if (IsInFragment()) {
         StartFragmentElement(element);
     } else if (state == State::SheetData && element.Id() == ElementId::Row) {
@@ -70,9 +72,11 @@ void WorksheetParser::StartElement(DOM::Element& element) {
 }
 
 void WorksheetParser::EndElement(ElementId id, DOM::NamespaceId namespaceId) {
-    if (skipper.SkipsEnd() || !DOM::kSpreadsheetMl.Contains(namespaceId))
+    if (skipper.SkipsEnd())
         return;
-    if (IsInFragment()) {
+    if (!DOM::kSpreadsheetMl.Contains(namespaceId)) {
+        EndUnreadElement();
+    } else if (IsInFragment()) {
         EndFragmentElement(id);
     } else if (state == State::SheetData && id == ElementId::SheetData) {
         state = State::InWorksheet;

@@ -31,13 +31,19 @@ bool Switched(std::optional<std::u16string_view> value, bool before) {
 }  // namespace
 
 const QVLogFont* FontParser::ConvertFont(const DOM::Element& element) const {
+    DefaultFontParts taken;
+    return ConvertFont(element, taken);
+}
+
+const QVLogFont* FontParser::ConvertFont(const DOM::Element& element, DefaultFontParts& taken) const {
     QVLogFont font = workbook.MakeDefaultLogFont();
+    taken = {};
     for (const DOM::Element& property : element.ChildElements())
-        ApplyProperty(property, font);
+        ApplyProperty(property, font, taken);
     return workbook.InternFont(font);
 }
 
-void FontParser::ApplyProperty(const DOM::Element& property, QVLogFont& font) const {
+void FontParser::ApplyProperty(const DOM::Element& property, QVLogFont& font, DefaultFontParts& taken) const {
     const std::optional<std::u16string_view> value = property.Value(DOM::AttributeId::Val);
     switch (property.Id()) {
         case ElementId::B:
@@ -58,8 +64,10 @@ void FontParser::ApplyProperty(const DOM::Element& property, QVLogFont& font) co
                 font.verticalPosition = *position;
             break;
         case ElementId::Sz:
-            if (const double points = ParseDouble(value.value_or(u"")).value_or(0); points > 0)
+            if (const double points = ParseDouble(value.value_or(u"")).value_or(0); points > 0) {
                 font.height = static_cast<std::int16_t>(-ClampedLength<std::int16_t>(points * kTwipsPerPoint));
+                taken.size = false;
+            }
             break;
         case ElementId::Color:
             if (const std::optional<Color> color = ParseColor(property, workbook.themeColors))
@@ -67,8 +75,10 @@ void FontParser::ApplyProperty(const DOM::Element& property, QVLogFont& font) co
             break;
         case ElementId::Name:
         case ElementId::RFont:
-            if (value)
+            if (value) {
                 font.SetFace(*value);
+                taken.face = false;
+            }
             break;
         default:
             break;

@@ -12,9 +12,11 @@ public:
 
     /// The workbook's default font, changed by each of the element's children in turn.
     const QVLogFont* ConvertFont(const DOM::Element& element) const;
+    /// The same, telling which parts of the default font it kept.
+    const QVLogFont* ConvertFont(const DOM::Element& element, DefaultFontParts& taken) const;
 
 private:
-    void ApplyProperty(const DOM::Element& property, QVLogFont& font) const;
+    void ApplyProperty(const DOM::Element& property, QVLogFont& font, DefaultFontParts& taken) const;
 
     Workbook& workbook;
 };
