@@ -34,14 +34,34 @@ TEST(Evaluation, OperatorsConvertFewOperands) {
         {"A1 B1", "#N/A"},
         {"(A1,B1)", "#N/A"},
         {R"(1="1")", "FALSE"},
-        {R"(1<="1")", "TRUE"},
-        {R"(1>="1")", "TRUE"},
         {"1<>TRUE", "TRUE"},
         {R"("B"<"a")", "TRUE"},
         {R"("a"="A")", "FALSE"},
         {"TRUE>FALSE", "TRUE"},
         {"2<=1", "FALSE"},
         {"{1}={1}", "FALSE"},
+    });
+}
+
+TEST(Evaluation, OrderedComparisonsNeedValuesOfOneType) {
+    ExpectValues({
+        {"C2>=100", "FALSE"},
+        {"C2<=0", "FALSE"},
+        {"C2=0", "FALSE"},
+        {"C2<>0", "TRUE"},
+        {R"(1<="1")", "FALSE"},
+        {R"(1>="1")", "FALSE"},
+        {"A2>=A1", "FALSE"},
+        {"TRUE<=1", "FALSE"},
+        {"{1}<={1}", "FALSE"},
+        {"2<=2", "TRUE"},
+        {"3>=B1", "TRUE"},
+        {"3<=B1", "FALSE"},
+        {R"("a"<="a")", "TRUE"},
+        {R"("B">="a")", "FALSE"},
+        {"C2<=B5", "TRUE"},
+        {"FALSE<=TRUE", "TRUE"},
+        {"TRUE>=TRUE", "TRUE"},
     });
 }
 
