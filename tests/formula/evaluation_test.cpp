@@ -67,7 +67,6 @@ TEST(Evaluation, OrderedComparisonsNeedValuesOfOneType) {
 
 TEST(Evaluation, UnaryOperatorsDependOnTheirOperand) {
     ExpectValues({
-        {"-TRUE", "TRUE"},
         {"-(TRUE)", "-1"},
         {"--(TRUE)", "TRUE"},
         {R"(+"2"+1)", "3"},
@@ -77,10 +76,30 @@ TEST(Evaluation, UnaryOperatorsDependOnTheirOperand) {
         {"{2,-3}%", "{2,-3}"},
         {"-D1", "5"},
         {"B1%%", "0.0002"},
-        {"-A2", "abc"},
         {"-(A2)", "#VALUE!"},
         {"-A1:B1", "#VALUE!"},
         {"-SUM(50)%", "-0.5"},
+    });
+}
+
+TEST(Evaluation, ASignActsOnALogicalOrACellAsOnItsGroup) {
+    ExpectValues({
+        {"-TRUE", "-1"},
+        {"--TRUE", "TRUE"},
+        {"1+-TRUE", "0"},
+        {"-FALSE=0", "TRUE"},
+        {"TRUE%", "0.01"},
+        {"-B2", "-1"},
+        {"1+-B2", "0"},
+        {"--B2", "TRUE"},
+        {"B2%", "0.01"},
+        {"1+-D4", "1"},
+        {"-A2", "#VALUE!"},
+        {"+A2", "#VALUE!"},
+        {"A2%", "#VALUE!"},
+        {"-C2", "#VALUE!"},
+        {"-A5", "#VALUE!"},
+        {"-B3", "-5"},
     });
 }
 
