@@ -103,6 +103,41 @@ TEST(Evaluation, ASignActsOnALogicalOrACellAsOnItsGroup) {
     });
 }
 
+TEST(Evaluation, IfAndChooseEvaluateOnlyWhatTheyChoose) {
+    ExpectValues({
+        {"IF(D4,1/0,7)", "7"},
+        {"IF(B2,7,1/0)", "7"},
+        {"IF(FALSE,#N/A)", "FALSE"},
+        {"IF(TRUE,,1/0)", "0"},
+        {"IF(TRUE,5,ABS())", "5"},
+        {"IF(FALSE,1E999,-1)", "-1"},
+        {"IF(B2,IF(D4,1/0,2),#N/A)", "2"},
+        {"CHOOSE(1,5,1/0)", "5"},
+        {"CHOOSE(2.5,#N/A,6,1/0)", "6"},
+        {"CHOOSE({2,3},1/0,7,8)", "{7,8}"},
+        {"CHOOSE(3,1/0,#N/A)", "#VALUE!"},
+        {"IF(1,1/0,2)", "#VALUE!"},
+        {"IF(TRUE,1/0,2)", "#DIV/0!"},
+        {"CHOOSE({1,2},5,#N/A)", "#N/A"},
+        {"IF(1/0,1,2)", "#DIV/0!"},
+        {"IF(TRUE,1,NOPE())", "<8>"},
+        {"CHOOSE(1,1,SUM(1,NOPE()))", "<8>"},
+        {"IF(D4,NOPE(),2)", "<8>"},
+    });
+    struct OverCells {
+        std::string formula;
+        std::string values;
+        std::string expected;
+    };
+    const OverCells guards[] = {
+        {"IF(R1C1=0,0,5/R1C1)", "0|0", "0"},
+        {"IF(R1C1=0,0,5/R1C1)", "4|4", "1.25"},
+        {"IF(R1C1,1,Sheet2!R1C1)", "TRUE|0", "<8>"},
+    };
+    for (const auto& [formula, values, expected] : guards)
+        EXPECT_EQ(Result(formula, values), expected) << formula << " over " << values;
+}
+
 TEST(Evaluation, ACellLosesItsDashesOnlyToANumber) {
     ExpectValues({
         {"B3", "5"},
