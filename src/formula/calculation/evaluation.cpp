@@ -16,7 +16,8 @@ bool IsOmitted(const ParseTreeNode& argument) {
     return argument.kind == ParseTreeNodeKind::Group && static_cast<const Formula&>(argument).children.Empty();
 }
 
-/// An argument that is not evaluated may still hold nothing that cannot be calculated at all.
+/// An argument that is not evaluated must still be one that could be: a function without a kernel, a defined name or
+/// another sheet answers NotSupported wherever it stands.
 void RequireCalculable(const ParseTreeNode& argument) {
     if (argument.kind != ParseTreeNodeKind::Operator && !static_cast<const Formula&>(argument).CanCalculate())
         throw FormulaResultCode::NotSupported;
