@@ -34,8 +34,6 @@ TEST(Evaluation, OperatorsConvertFewOperands) {
         {"A1 B1", "#N/A"},
         {"(A1,B1)", "#N/A"},
         {R"(1="1")", "FALSE"},
-        {R"(1<="1")", "TRUE"},
-        {R"(1>="1")", "TRUE"},
         {"1<>TRUE", "TRUE"},
         {R"("B"<"a")", "TRUE"},
         {R"("a"="A")", "FALSE"},
@@ -45,9 +43,30 @@ TEST(Evaluation, OperatorsConvertFewOperands) {
     });
 }
 
+TEST(Evaluation, OrderedComparisonsNeedValuesOfOneType) {
+    ExpectValues({
+        {"C2>=100", "FALSE"},
+        {"C2<=0", "FALSE"},
+        {"C2=0", "FALSE"},
+        {"C2<>0", "TRUE"},
+        {R"(1<="1")", "FALSE"},
+        {R"(1>="1")", "FALSE"},
+        {"A2>=A1", "FALSE"},
+        {"TRUE<=1", "FALSE"},
+        {"{1}<={1}", "FALSE"},
+        {"2<=2", "TRUE"},
+        {"3>=B1", "TRUE"},
+        {"3<=B1", "FALSE"},
+        {R"("a"<="a")", "TRUE"},
+        {R"("B">="a")", "FALSE"},
+        {"C2<=B5", "TRUE"},
+        {"FALSE<=TRUE", "TRUE"},
+        {"TRUE>=TRUE", "TRUE"},
+    });
+}
+
 TEST(Evaluation, UnaryOperatorsDependOnTheirOperand) {
     ExpectValues({
-        {"-TRUE", "TRUE"},
         {"-(TRUE)", "-1"},
         {"--(TRUE)", "TRUE"},
         {R"(+"2"+1)", "3"},
@@ -57,11 +76,66 @@ TEST(Evaluation, UnaryOperatorsDependOnTheirOperand) {
         {"{2,-3}%", "{2,-3}"},
         {"-D1", "5"},
         {"B1%%", "0.0002"},
-        {"-A2", "abc"},
         {"-(A2)", "#VALUE!"},
         {"-A1:B1", "#VALUE!"},
         {"-SUM(50)%", "-0.5"},
     });
+}
+
+TEST(Evaluation, ASignActsOnALogicalOrACellAsOnItsGroup) {
+    ExpectValues({
+        {"-TRUE", "-1"},
+        {"--TRUE", "TRUE"},
+        {"1+-TRUE", "0"},
+        {"-FALSE=0", "TRUE"},
+        {"TRUE%", "0.01"},
+        {"-B2", "-1"},
+        {"1+-B2", "0"},
+        {"--B2", "TRUE"},
+        {"B2%", "0.01"},
+        {"1+-D4", "1"},
+        {"-A2", "#VALUE!"},
+        {"+A2", "#VALUE!"},
+        {"A2%", "#VALUE!"},
+        {"-C2", "#VALUE!"},
+        {"-A5", "#VALUE!"},
+        {"-B3", "-5"},
+    });
+}
+
+TEST(Evaluation, IfAndChooseEvaluateOnlyWhatTheyChoose) {
+    ExpectValues({
+        {"IF(D4,1/0,7)", "7"},
+        {"IF(B2,7,1/0)", "7"},
+        {"IF(FALSE,#N/A)", "FALSE"},
+        {"IF(TRUE,,1/0)", "0"},
+        {"IF(TRUE,5,ABS())", "5"},
+        {"IF(FALSE,1E999,-1)", "-1"},
+        {"IF(B2,IF(D4,1/0,2),#N/A)", "2"},
+        {"CHOOSE(1,5,1/0)", "5"},
+        {"CHOOSE(2.5,#N/A,6,1/0)", "6"},
+        {"CHOOSE({2,3},1/0,7,8)", "{7,8}"},
+        {"CHOOSE(3,1/0,#N/A)", "#VALUE!"},
+        {"IF(1,1/0,2)", "#VALUE!"},
+        {"IF(TRUE,1/0,2)", "#DIV/0!"},
+        {"CHOOSE({1,2},5,#N/A)", "#N/A"},
+        {"IF(1/0,1,2)", "#DIV/0!"},
+        {"IF(TRUE,1,NOPE())", "<8>"},
+        {"CHOOSE(1,1,SUM(1,NOPE()))", "<8>"},
+        {"IF(D4,NOPE(),2)", "<8>"},
+    });
+    struct OverCells {
+        std::string formula;
+        std::string values;
+        std::string expected;
+    };
+    const OverCells guards[] = {
+        {"IF(R1C1=0,0,5/R1C1)", "0|0", "0"},
+        {"IF(R1C1=0,0,5/R1C1)", "4|4", "1.25"},
+        {"IF(R1C1,1,Sheet2!R1C1)", "TRUE|0", "<8>"},
+    };
+    for (const auto& [formula, values, expected] : guards)
+        EXPECT_EQ(Result(formula, values), expected) << formula << " over " << values;
 }
 
 TEST(Evaluation, ACellLosesItsDashesOnlyToANumber) {

@@ -191,7 +191,7 @@ TEST(Kernels, LogicAndChoice) {
         {"IF(FALSE,1)", "FALSE"},
         {"IF(TRUE,,2)", "0"},
         {"IF(1,1,2)", "#VALUE!"},
-        {"IF(TRUE,1,1/0)", "#DIV/0!"},
+        {"IF(TRUE,1,1/0)", "1"},
         {"ROWS(IF(TRUE,A1:B2))", "2"},
         {"CHOOSE(2.9,10,20)", "20"},
         {"CHOOSE(3,10,20)", "#VALUE!"},

@@ -16,14 +16,31 @@ bool IsOmitted(const ParseTreeNode& argument) {
     return argument.kind == ParseTreeNodeKind::Group && static_cast<const Formula&>(argument).children.Empty();
 }
 
-/// Stops at the first argument that is an error, and returns that.
-std::optional<ErrorConstantID> EvaluateFunctionArguments(const Function& call, const CellPosition& cell,
+/// An argument that is not evaluated must still be one that could be: a function without a kernel, a defined name or
+/// another sheet answers NotSupported wherever it stands.
+void RequireCalculable(const ParseTreeNode& argument) {
+    if (argument.kind != ParseTreeNodeKind::Operator && !static_cast<const Formula&>(argument).CanCalculate())
+        throw FormulaResultCode::NotSupported;
+}
+
+/// Stops at the first argument that is an error, and returns that. Those that the kernel does not read stay empty.
+std::optional<ErrorConstantID> EvaluateFunctionArguments(const Function& call, const FunctionKernel& kernel,
+                                                         const CellPosition& cell,
                                                          std::vector<CalculationResult>& values) {
-    values.reserve(call.children.size());
+    const std::size_t count = call.children.size();
+    values.reserve(count);
+    std::vector<bool> chosen;
     for (const ParseTreeNode* argument : call.children) {
+        if (!chosen.empty() && !chosen[values.size()]) {
+            RequireCalculable(*argument);
+            values.emplace_back();
+            continue;
+        }
         values.push_back(IsOmitted(*argument) ? CalculationResult() : EvaluateOperand(*argument, cell));
         if (values.back().Type() == ResultType::Error)
             return values.back().GetErrorId();
+        if (values.size() == 1)
+            chosen = kernel.ChosenArguments(values.front(), count);
     }
     return std::nullopt;
 }
@@ -53,7 +70,7 @@ CalculationResult EvaluateFunctionCall(const Function& call, const CellPosition&
     if (kernel == nullptr)
         throw FormulaResultCode::NotSupported;
     std::vector<CalculationResult> arguments;
-    if (const std::optional<ErrorConstantID> error = EvaluateFunctionArguments(call, cell, arguments))
+    if (const std::optional<ErrorConstantID> error = EvaluateFunctionArguments(call, *kernel, cell, arguments))
         return ErrorResult(*error);
     return WithUnaryOperators(call, kernel->Calculate(arguments, cell));
 }

@@ -18,7 +18,8 @@ std::u16string EvaluateFormulaAtCell(const Formula& formula, const CellPosition&
 /// For a group. Throws CalculationError when it is empty, or when its operands and operators do not alternate.
 CalculationResult EvaluateFormulaNode(const Formula& group, const CellPosition& cell);
 
-/// The first argument that is an error is the result. Throws NotSupported for a function without a kernel.
+/// The first argument that is an error is the result, of those that are evaluated: IF and CHOOSE evaluate only the
+/// ones that their first argument chooses. Throws NotSupported for a function without a kernel, in any argument.
 CalculationResult EvaluateFunctionCall(const Function& call, const CellPosition& cell);
 
 /// For a group, a call, a constant or a reference. Throws UnknownValue for any other node.

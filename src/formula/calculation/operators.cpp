@@ -83,12 +83,13 @@ CalculationResult ConcatenateValues(CalculationResult left, const CalculationRes
     return left;
 }
 
+/// Values of different types are neither equal nor ordered, so that only <> is true of them.
 bool CompareValues(OperatorId id, const CalculationResult& left, const CalculationResult& right) {
     switch (id) {
         case OperatorId::Less:
             return ValueLess(left, right);
         case OperatorId::LessOrEqual:
-            return !ValueLess(right, left);
+            return ValueLess(left, right) || ValuesEqual(left, right);
         case OperatorId::NotEqual:
             return !ValuesEqual(left, right);
         case OperatorId::Equal:
@@ -96,7 +97,7 @@ bool CompareValues(OperatorId id, const CalculationResult& left, const Calculati
         case OperatorId::Greater:
             return ValueLess(right, left);
         case OperatorId::GreaterOrEqual:
-            return !ValueLess(left, right);
+            return ValueLess(right, left) || ValuesEqual(left, right);
         default:
             throw FormulaResultCode::CalculationError;
     }

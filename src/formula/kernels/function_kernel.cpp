@@ -6,6 +6,10 @@
 
 namespace QuorvaneFilters::ExcelFormulas::Calculation {
 
+std::vector<bool> FunctionKernel::ChosenArguments(const CalculationResult&, std::size_t) const {
+    return {};
+}
+
 void RequireCount(const Arguments& arguments, std::size_t least, std::size_t most) {
     if (arguments.size() < least || arguments.size() > most)
         throw FormulaResultCode::Failed;

@@ -22,6 +22,11 @@ public:
     /// arguments. None looks whether its result is finite.
     virtual CalculationResult Calculate(const Arguments& arguments, const CellPosition& cell) const = 0;
 
+    /// Which of the `count` arguments Calculate reads, now that the first is known: an empty list (the default) for
+    /// all. A kernel that picks among its arguments marks the first and those that it picks. The others are not
+    /// evaluated, so that an error in them has no effect, and reach Calculate as omitted ones.
+    virtual std::vector<bool> ChosenArguments(const CalculationResult& first, std::size_t count) const;
+
 protected:
     ~FunctionKernel() = default;
 };

@@ -1,4 +1,5 @@
-// The 85 kernels, under the files that define them. Each is nothing but its Calculate.
+// The 85 kernels, under the files that define them. Each is nothing but its Calculate, and IF and CHOOSE also say
+// which arguments they read.
 #pragma once
 
 #include "formula/kernels/function_kernel.h"
@@ -7,6 +8,14 @@
     class Class final : public FunctionKernel {                                                           \
     public:                                                                                               \
         CalculationResult Calculate(const Arguments& arguments, const CellPosition& cell) const override; \
+    }
+
+/// A kernel that evaluates only the arguments that its first one chooses.
+#define QV_DECLARE_CHOOSING_KERNEL(Class)                                                                 \
+    class Class final : public FunctionKernel {                                                           \
+    public:                                                                                               \
+        CalculationResult Calculate(const Arguments& arguments, const CellPosition& cell) const override; \
+        std::vector<bool> ChosenArguments(const CalculationResult&, std::size_t count) const override;    \
     }
 
 namespace QuorvaneFilters::ExcelFormulas::Calculation {
@@ -87,8 +96,8 @@ QV_DECLARE_KERNEL(Na);
 QV_DECLARE_KERNEL(Not);
 QV_DECLARE_KERNEL(And);
 QV_DECLARE_KERNEL(Or);
-QV_DECLARE_KERNEL(If);
-QV_DECLARE_KERNEL(Choose);
+QV_DECLARE_CHOOSING_KERNEL(If);
+QV_DECLARE_CHOOSING_KERNEL(Choose);
 QV_DECLARE_KERNEL(N);
 QV_DECLARE_KERNEL(Type);
 QV_DECLARE_KERNEL(IsRef);
@@ -113,3 +122,4 @@ QV_DECLARE_KERNEL(RandBetween);
 }  // namespace QuorvaneFilters::ExcelFormulas::Calculation
 
 #undef QV_DECLARE_KERNEL
+#undef QV_DECLARE_CHOOSING_KERNEL

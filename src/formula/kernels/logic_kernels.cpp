@@ -1,7 +1,11 @@
 // The functions that give logicals, pick among their arguments, or describe a value.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "common/value_readers.h"
 #include "formula/kernels/kernels.h"
@@ -41,12 +45,37 @@ CalculationResult Chosen(const CalculationResult& argument) {
     return argument.Type() == ResultType::Empty ? NumberResult(0.0) : argument;
 }
 
+enum IfArgument : std::uint8_t { Condition, Then, Else };
+
+/// The argument that IF reads after its condition. None for a condition that is no logical, and for FALSE without a
+/// third argument.
+std::optional<std::size_t> IfBranch(const CalculationResult& condition, std::size_t count) {
+    if (condition.Type() != ResultType::Logical)
+        return std::nullopt;
+    if (condition.GetLogical())
+        return Then;
+    return count > Else ? std::optional<std::size_t>(Else) : std::nullopt;
+}
+
+/// The argument that a position of CHOOSE names, if it names one among the `count`.
+std::optional<std::size_t> ChoiceAt(const CalculationResult& position, std::size_t count) {
+    const double index = position.ToNumber();
+    if (IsNumeric(position) && index >= 1.0 && index < static_cast<double>(count))
+        return static_cast<std::size_t>(index);
+    return std::nullopt;
+}
+
 /// #VALUE! when the position names no argument of CHOOSE.
 CalculationResult ChooseAt(const CalculationResult& position, const Arguments& arguments) {
-    const double index = position.ToNumber();
-    if (IsNumeric(position) && index >= 1.0 && index < static_cast<double>(arguments.size()))
-        return Chosen(arguments[static_cast<std::size_t>(index)]);
-    return ValueError();
+    const std::optional<std::size_t> index = ChoiceAt(position, arguments.size());
+    return index ? Chosen(arguments[*index]) : ValueError();
+}
+
+/// The first of `count` arguments, to which the caller adds those that it chooses.
+std::vector<bool> OnlyTheFirst(std::size_t count) {
+    std::vector<bool> chosen(count, false);
+    chosen.front() = true;
+    return chosen;
 }
 
 CalculationResult ChooseEach(const ResultArray& positions, const Arguments& arguments) {
@@ -124,22 +153,37 @@ CalculationResult Or::Calculate(const Arguments& arguments, const CellPosition&)
     return Connect(arguments, true);
 }
 
-// A number is no condition, and both branches have been evaluated by now.
+// A number is no condition.
 CalculationResult If::Calculate(const Arguments& arguments, const CellPosition&) const {
-    enum Argument { Condition, Then, Else };
     RequireCount(arguments, Then + 1, Else + 1);
-    if (arguments[Condition].Type() != ResultType::Logical)
+    const CalculationResult& condition = arguments[Condition];
+    if (condition.Type() != ResultType::Logical)
         return ValueError();
-    if (arguments[Condition].GetLogical())
-        return Chosen(arguments[Then]);
-    return arguments.size() > Else ? Chosen(arguments[Else]) : LogicalResult(false);
+    const std::optional<std::size_t> branch = IfBranch(condition, arguments.size());
+    return branch ? Chosen(arguments[*branch]) : LogicalResult(false);
+}
+
+std::vector<bool> If::ChosenArguments(const CalculationResult& condition, std::size_t count) const {
+    std::vector<bool> chosen = OnlyTheFirst(count);
+    if (const std::optional<std::size_t> branch = IfBranch(condition, count); branch && *branch < count)
+        chosen[*branch] = true;
+    return chosen;
 }
 
 CalculationResult Choose::Calculate(const Arguments& arguments, const CellPosition&) const {
     RequireCount(arguments, 2, kAnyCount);
-    const CalculationResult& position = arguments[0];
+    const CalculationResult& position = arguments.front();
     return position.Type() == ResultType::Array ? ChooseEach(position.GetArray(), arguments)
                                                 : ChooseAt(position, arguments);
+}
+
+std::vector<bool> Choose::ChosenArguments(const CalculationResult& position, std::size_t count) const {
+    std::vector<bool> chosen = OnlyTheFirst(count);
+    for (const CalculationResult& each : FlattenArrayRows(position)) {
+        if (const std::optional<std::size_t> index = ChoiceAt(each, count))
+            chosen[*index] = true;
+    }
+    return chosen;
 }
 
 CalculationResult N::Calculate(const Arguments& arguments, const CellPosition&) const {

@@ -101,18 +101,17 @@ void SingleCellRef::AddressText(TextOutput& out) const {
     (out.style == ReferenceStyle::A1 ? WriteA1Address : WriteR1C1Address)(out.text, address, out.cell);
 }
 
-// The dashes before a number count like those before the reference. The operators leave any other value alone.
+// The dashes before a number count like those before the reference. Any other text is typed as it stands.
 CalculationResult SingleCellRef::Value() const {
     const std::size_t dashes = std::min(valueText.find_first_not_of(u'-'), valueText.size());
     CalculationResult result;
     result.SetFromText(valueText.substr(dashes));
-    if (result.Type() != ResultType::Number) {
-        if (dashes > 0)
-            result.SetString(std::u16string(valueText));
-        return result;
+    if (result.Type() == ResultType::Number) {
+        if (dashes % 2 != 0)
+            result.SetNumber(-result.ToNumber());
+    } else if (dashes > 0) {
+        result.SetString(std::u16string(valueText));
     }
-    if (dashes % 2 != 0)
-        result.SetNumber(-result.ToNumber());
     return WithUnaryOperators(*this, std::move(result));
 }
 

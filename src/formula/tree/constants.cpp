@@ -27,7 +27,7 @@ void StringConstant::ContentText(TextOutput& out, bool) const {
 }
 
 CalculationResult LogicalConstant::Calculate() const {
-    return LogicalResult(id == LogicalConstantID::True);
+    return WithUnaryOperators(*this, LogicalResult(id == LogicalConstantID::True));
 }
 
 CalculationResult ErrorConstant::Calculate() const {

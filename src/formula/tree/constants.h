@@ -14,7 +14,7 @@ enum class ConstantType : std::uint8_t { Error, Logical, Numerical, String, Arra
 
 class Constant : public Formula {
 public:
-    /// Its value, with the unary operators applied, except to a logical and an error.
+    /// Its value, with the unary operators applied. An error stays what it is.
     virtual Calculation::CalculationResult Calculate() const = 0;
 
     ConstantType constantType;
