@@ -179,9 +179,9 @@ void Scanner::AddToken(Expression* token) {
     argumentSeparator.reset();
 }
 
-/// Where the letters, digits and points before the parenthesis start.
+/// Where the letters, digits, points and underscores before the parenthesis start.
 int Scanner::ReadFunctionName(int open) const {
-    const auto inName = [](char16_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'.'; };
+    const auto inName = [](char16_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'.' || c == u'_'; };
     int start = open;
     while (start > 0 && inName(context.text[start - 1]))
         --start;
@@ -190,7 +190,7 @@ int Scanner::ReadFunctionName(int open) const {
 
 ParenthesisPair* Scanner::ClassifyParenthesisScope(int open, int close) const {
     const int nameStart = ReadFunctionName(open);
-    if (IsAsciiLetter(context.text[nameStart]))
+    if (IsAsciiLetter(context.text[nameStart]) || context.text[nameStart] == u'_')
         return context.arena.Make<FunctionExpression>(context, nameStart, open, close);
     context.SetErrorPosition(nameStart);
     return context.arena.Make<ParenthesisPair>(context, open, close);

@@ -32,6 +32,7 @@ TEST(Parser, WhatHasNoAddressPrintsAsItWasWritten) {
         R"(F(1,"a"&"b",-"c"))",
         "F(G(1),,2*(3+4),{1},5)",
         "F({1}+G(,2))",
+        "MY_FUNC(1)+_xll.ADDIN(1)",
         "F(1+2)",
         "ECMA.CEILING(1,2)",
         "F(-(1+2))",
@@ -61,6 +62,21 @@ TEST(Parser, WhatMeansNothingIsDropped) {
     };
     for (const auto& [formula, expected] : cases)
         EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), expected) << formula;
+}
+
+TEST(Parser, StoredFunctionPrefixesAreDropped) {
+    const Case cases[] = {
+        {"_xlfn.XOR(B2,0)", "XOR(R[0]C[0],0)"},
+        {"1+_xlfn._xlws.SORT(A1:B2)", "1+SORT(R[-1]C[-1]:R[0]C[0])"},
+        {"_xlfn.IFS(_xlfn.ISO.CEILING(1),_xlfn.CONCAT(\"a\",B2))", "IFS(ISO.CEILING(1),CONCAT(\"a\",R[0]C[0]))"},
+    };
+    for (const auto& [formula, expected] : cases) {
+        EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), expected) << formula;
+        EXPECT_EQ(Validate(formula), "") << formula;
+    }
+    EXPECT_EQ(Result("_xlfn.ISO.CEILING(4.3,2)"), "6");
+    EXPECT_EQ(Result("_xlfn.XOR(1,0)"), "<8>");
+    EXPECT_EQ(Validate("_xlfn.ISO.CEILING()"), "<20> at 18");
 }
 
 TEST(Parser, ReadsA1References) {

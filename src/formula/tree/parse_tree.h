@@ -119,15 +119,15 @@ public:
 /// A call. Its children are the arguments, one node each; an omitted one is a group without children.
 class Function final : public Formula {
 public:
-    Function(std::u16string_view name, int textPosition, int endPosition)
+    Function(std::u16string_view written, int textPosition, int endPosition)
         : Formula(ParseTreeNodeKind::Function, textPosition),
-          name(name),
+          name(ShownFunctionName(written)),
           info(FindFunction(name)),
           endPosition(endPosition) {}
 
     bool CanCalculate() const override;
 
-    std::u16string_view name;
+    std::u16string_view name;  ///< As the spreadsheet shows it.
     const FunctionInfo* info;  ///< Null for an unknown name.
     int endPosition;           ///< Of the closing parenthesis, or of the last '%' after it.
 
