@@ -141,6 +141,11 @@ TEST(Parser, SheetNamesAreQuotedWhenTheyWouldNotReadBack) {
         {"[Book1]Sheet1!", "'[Book1]Sheet1'!"},
         {"'[a b''c]My Sheet'!", "'[a b''c]My Sheet'!"},
         {"x/Sheet1!", "x/Sheet1!"},
+        {"'Sam''s Club'!", "'Sam''s Club'!"},
+        {"'Sam''s:x y'!", "'Sam''s:x y'!"},
+        {"'[file:///C:/data/Book2.xlsx]Sheet1'!", "'[file:///C:/data/Book2.xlsx]Sheet1'!"},
+        {R"('[C:\data\[old Bob''s.xlsx]S'!)", R"('[C:\data\[old Bob''s.xlsx]S'!)"},
+        {"'[https://host/a?b=1&c=*!]S'!", "'[https://host/a?b=1&c=*!]S'!"},
     };
     for (const auto& [written, printed] : cases) {
         EXPECT_EQ(Convert(written + "$A$1", QV_A1_TO_R1C1), printed + "R1C1");
@@ -164,7 +169,9 @@ TEST(Parser, ValidationLocatesTheFault) {
         {"F(1, ,2)", "<11> at 3"},
         {"F((1),(2", "<11> at 6"},
         {"'a/b'!A1", "<11> at 0"},
-        {"'it''s'!A1", "<11> at 0"},
+        {"'it''s!A1", "<11> at 0"},
+        {"'[it's]S'!A1", "<11> at 0"},
+        {"'[]S'!A1", "<11> at 0"},
         {"[a b]S!A1", "<11> at 0"},
         {"{1, 2}", "<11> at 0"},
         {" {}", "<11> at 0"},

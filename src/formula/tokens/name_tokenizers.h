@@ -10,7 +10,9 @@
 class WorkbookNameTokenizer final : public Tokenizer {
 public:
     /// A bare name has no bracket before it. It holds no quote, and '/' is a delimiter in it like any other operator.
-    enum class Form { Bracketed, Bare };
+    /// A quoted name stands in brackets inside the quotes of a prefix: it is anything up to the ']', a path or a URL
+    /// too, with each quote doubled.
+    enum class Form { Bracketed, Bare, Quoted };
 
     WorkbookNameTokenizer(const TokenContext& context, int first, int last, Form form)
         : Tokenizer(context, first, last), first(first), form(form) {}
@@ -24,6 +26,7 @@ public:
 
 private:
     void Consume() override;
+    void ConsumeQuoted();
     void SkipToPossibleEnd();
 
     int first;
@@ -72,6 +75,8 @@ private:
     void ConsumePlain(char16_t c);
     void ConsumeInQuotes(char16_t c);
     void TakeNameCharacter(char16_t c);
+    /// The current name holds a character that is read only in quotes.
+    void NeedQuotes();
     void StartSecondName();
     bool AfterColon() const { return colon >= 0; }
 
