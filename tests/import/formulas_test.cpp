@@ -23,6 +23,8 @@ TEST(ImportedFormulas, BecomeR1C1OrAreDroppedWhileTheValueStays) {
         {"[2]Data!$A$1+[1]Data!$A$1", u"'[my book%00.xlsx]Data'!R1C1+'[1]Data'!R1C1", true},
         {"Total&amp;1", u"", true},
         {"SUM(1", u"", true},
+        {"\"a\" \"b\"", u"", true},
+        {"1+()", u"", true},
         {"", u"", true},
     };
     for (const auto& [formula, converted, isNumeric] : cases) {

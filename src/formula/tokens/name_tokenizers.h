@@ -36,11 +36,13 @@ private:
 /// A defined name, which may have a workbook or a sheet before it.
 class NameTokenizer final : public Tokenizer {
 public:
-    NameTokenizer(const TokenContext& context, int first, int last) : Tokenizer(context, first, last) {}
+    NameTokenizer(const TokenContext& context, int first, int last) : Tokenizer(context, first, last), first(first) {}
 
     static bool StartsName(char16_t c);
 
     std::u16string_view Text() const { return context.Slice(nameStart, position); }
+    /// The workbook or sheet as it is written, with the ']' or '!' after it.
+    std::u16string_view Prefix() const { return context.Slice(first, nameStart - 1); }
 
     std::u16string_view workbook;   ///< Set even when no name follows it.
     std::optional<int> afterColon;  ///< Where it goes on when the stretch starts with a word and a colon.
@@ -52,6 +54,7 @@ private:
     void ReadWorkbookPart();
 
     State state = State::Start;
+    int first;
     int nameStart = 0;
 };
 
