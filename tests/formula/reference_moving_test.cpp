@@ -24,6 +24,7 @@ TEST(ReferenceMoving, AnswersForEveryKindOfBandAndReference) {
         {"S!R1C3", 1, 2, 2, true, "S!R1C3"},
         {"'[C:\\b.xlsx]S'!R[1]C+S!R2C1:R[3]C+R[1]C", 1, 4, 6, false,
          "<18>'[C:\\b.xlsx]S'!R[1]C[0]+S!R2C1:R[3]C[0]+#REF!"},
+        {"R2147483647C1", 1, 4, 6, true, "<18>"},
         {"SUM(ABOVE)", 7, 1, 3, false, "SUM(ABOVE)"},
         {"SUM(ABOVE)", 7, 1, 6, false, "<18>SUM(#REF!)"},
         {"SUM(RIGHT)", 2, 1, 1, false, "SUM(RIGHT)"},

@@ -25,6 +25,7 @@ TEST(ImportedFormulas, BecomeR1C1OrAreDroppedWhileTheValueStays) {
         {"SUM(1", u"", true},
         {"\"a\" \"b\"", u"", true},
         {"1+()", u"", true},
+        {"A2147483649", u"", true},
         {"", u"", true},
     };
     for (const auto& [formula, converted, isNumeric] : cases) {
