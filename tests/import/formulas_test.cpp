@@ -23,7 +23,7 @@ TEST(ImportedFormulas, BecomeR1C1OrAreDroppedWhileTheValueStays) {
         {"[2]Data!$A$1+[1]Data!$A$1", u"'[my book%00.xlsx]Data'!R1C1+'[1]Data'!R1C1", true},
         {"Total&amp;1", u"", true},
         {"SUM(1", u"", true},
-        {"\"a\" \"b\"", u"", true},
+        {R"("a" "b")", u"", true},
         {"1+()", u"", true},
         {"A2147483649", u"", true},
         {"", u"", true},

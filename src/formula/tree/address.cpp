@@ -7,8 +7,9 @@
 namespace QuorvaneFilters::ExcelFormulas {
 namespace {
 
+// kNoIndex, for a part that is missing or does not fit 32 bits, lies beyond the limit too.
 AddressPart A1Part(const WrittenPart& written, std::uint32_t index) {
-    const bool fits = index != kNoIndex && index < kMaxWrittenNumber;
+    const bool fits = index < kMaxWrittenNumber;
     return {fits ? std::optional<std::int64_t>(index) : std::nullopt, written.absolute};
 }
 
