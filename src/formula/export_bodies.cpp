@@ -117,6 +117,9 @@ QvResult RunConvertFormula(const char16_t* text, std::uint32_t cellIndex, std::u
         const bool toA1 = mode == QV_R1C1_TO_A1;
         RootFormula formula;
         Parse(text, formula, toA1 ? ReferenceStyle::R1C1 : ReferenceStyle::A1);
+        // Printed, operands without an operator between them would run together into another meaning.
+        if (!formula.Validate())
+            return SyntaxError;
         const CellPosition cell = PositionOf(cellIndex, columnCount);
         *out = MakeFormulaString(formula.Text(cell, toA1 ? ReferenceStyle::A1 : ReferenceStyle::R1C1));
         return Ok;

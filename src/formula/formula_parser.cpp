@@ -52,9 +52,9 @@ private:
     Scope topLevel;
     Scope* scope = &topLevel;
     std::optional<int> openBrace;
-    bool arrayJustEnded = false;  ///< No comma has come since.
     /// The '(' or ',' before the current argument, as long as no token of the scan stands in that argument. One that
-    /// holds such a token gets no span of its own: its operands are read with the gaps of the scope.
+    /// holds such a token, a string or an array, gets no span of its own: its operands are read with the gaps of the
+    /// scope.
     std::optional<int> argumentSeparator;
 };
 
@@ -123,11 +123,9 @@ void Scanner::ScanComma(int index) {
                "Comma operators are only valid inside formula parenthesis pairs. But there was no opening "
                "parenthesis found.");
     }
-    // What ends at the first comma after an array is left to the gaps, except an omitted argument, which makes none.
-    if (argumentSeparator && (!arrayJustEnded || *argumentSeparator == index - 1))
+    if (argumentSeparator)
         AddArgument(*argumentSeparator + 1, index - 1);
     argumentSeparator = index;
-    arrayJustEnded = false;
 }
 
 void Scanner::CloseArray(int index) {
@@ -143,7 +141,6 @@ void Scanner::CloseArray(int index) {
     }
     AddToken(array.token);
     openBrace.reset();
-    arrayJustEnded = true;
 }
 
 void Scanner::OpenScope(int index) {
@@ -162,6 +159,9 @@ void Scanner::CloseScope(int index) {
     token->children = scope->tokens;
     if (!token->FillOperandGaps(context))
         throw std::invalid_argument("Not all characters of the parenthesis scope were assigned to a expression");
+    // A call may have no arguments, but a group must hold an operand.
+    if (token->Type() == FormulaTokenType::ParenthesisPair && token->children.Empty())
+        FailAt(scope->open, "Empty parentheses are no operand");
     scope = scope->outer;
     AddToken(token);
 }
@@ -179,20 +179,20 @@ void Scanner::AddToken(Expression* token) {
     argumentSeparator.reset();
 }
 
-/// Where the letters, digits and points before the parenthesis start.
+/// Where the letters, digits, points and underscores before the parenthesis start.
 int Scanner::ReadFunctionName(int open) const {
-    const auto inName = [](char16_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'.'; };
+    const auto inName = [](char16_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'.' || c == u'_'; };
     int start = open;
     while (start > 0 && inName(context.text[start - 1]))
         --start;
     return start;
 }
 
+// What stands before a group is an operand of its own, and what is wrong with it is found there.
 ParenthesisPair* Scanner::ClassifyParenthesisScope(int open, int close) const {
     const int nameStart = ReadFunctionName(open);
-    if (IsAsciiLetter(context.text[nameStart]))
+    if (IsAsciiLetter(context.text[nameStart]) || context.text[nameStart] == u'_')
         return context.arena.Make<FunctionExpression>(context, nameStart, open, close);
-    context.SetErrorPosition(nameStart);
     return context.arena.Make<ParenthesisPair>(context, open, close);
 }
 

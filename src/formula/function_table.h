@@ -31,4 +31,8 @@ struct FunctionInfo {
 /// The row with exactly that name, or null: names are upper case.
 const FunctionInfo* FindFunction(std::u16string_view name);
 
+/// The name without the prefixes that a workbook file stores before the functions that are newer than the file
+/// format's first edition (_xlfn.XOR, _xlfn._xlws.SORT): the name as the spreadsheet shows it.
+std::u16string_view ShownFunctionName(std::u16string_view stored);
+
 }  // namespace QuorvaneFilters::ExcelFormulas

@@ -122,6 +122,8 @@ FormulaResultCode UpdateReferencesForInsertDelete(Formula& formula, const CellPo
         return FormulaResultCode::Failed;
     FormulaResultCode status = FormulaResultCode::Ok;
     for (CellReference* reference : formula.CollectReferences()) {
+        if (reference->IsOnOtherSheet())
+            continue;
         mover.Move(*reference);
         if (reference->invalid)
             status = FormulaResultCode::InvalidReference;

@@ -26,6 +26,7 @@ private:
     Formula* MakeReference(const ::CellReference& token);
     Constant* MakeLiteral(const ::Constant& token, int textPosition);
     Formula* MakeArray(const ::ArrayConstant& token);
+    int TextPosition(const Expression& token) const;
     void AttachUnaryOperators(std::span<const PrefixOperator> prefixes, const Expression& token, Formula& node);
 
     const TokenContext& context;
@@ -66,7 +67,7 @@ void TreeBuilder::BuildArguments(Tokens tokens, Formula& call) {
         if (end == start + 1) {
             BuildParseTreeNode(**start, (*start)->prefixOperators, call);
         } else {
-            auto* argument = arena.Make<Formula>((*start)->firstIndex);
+            auto* argument = arena.Make<Formula>(TextPosition(**start));
             call.AddChild(arena, argument);
             BuildFormulaChildren({start, end}, *argument);
         }
@@ -78,31 +79,32 @@ Formula* TreeBuilder::MakeNode(const Expression& token) {
     switch (token.Type()) {
         case FormulaTokenType::ExpressionConcatenation:
         case FormulaTokenType::ParenthesisPair:
-            return arena.Make<Formula>(token.firstIndex);
+            return arena.Make<Formula>(TextPosition(token));
         case FormulaTokenType::FunctionExpression:
-            return arena.Make<Function>(static_cast<const FunctionExpression&>(token).functionName, token.firstIndex,
+            return arena.Make<Function>(static_cast<const FunctionExpression&>(token).functionName, TextPosition(token),
                                         token.lastIndex);
         case FormulaTokenType::CellReference:
             return MakeReference(static_cast<const ::CellReference&>(token));
         case FormulaTokenType::NameToken: {
             const auto& name = static_cast<const NameToken&>(token);
-            return arena.Make<Name>(name.text, name.workbook);
+            return arena.Make<Name>(name.text, name.prefix, TextPosition(token));
         }
         case FormulaTokenType::ArrayConstant:
             return MakeArray(static_cast<const ::ArrayConstant&>(token));
         default:
-            return MakeLiteral(static_cast<const ::Constant&>(token), token.firstIndex);
+            return MakeLiteral(static_cast<const ::Constant&>(token), TextPosition(token));
     }
 }
 
 Formula* TreeBuilder::MakeReference(const ::CellReference& token) {
     const auto& [prefix, first, second, direction] = token.fields;
+    const int textPosition = TextPosition(token);
     if (direction != Direction::None)
-        return arena.Make<RangeCellRef>(direction, token.firstIndex);
+        return arena.Make<RangeCellRef>(direction, textPosition);
     const auto parse = context.notation == ReferenceStyle::A1 ? ParseA1Address : ParseR1C1Address;
     if (!second.column.present && !second.row.present)
-        return arena.Make<SingleCellRef>(prefix, parse(first), token.firstIndex);
-    auto* range = arena.Make<RangeCellRef>(prefix, parse(first), parse(second), token.firstIndex);
+        return arena.Make<SingleCellRef>(prefix, parse(first), textPosition);
+    auto* range = arena.Make<RangeCellRef>(prefix, parse(first), parse(second), textPosition);
     NormaliseRangeCorners(*range);
     return range;
 }
@@ -121,15 +123,24 @@ Constant* TreeBuilder::MakeLiteral(const ::Constant& token, int textPosition) {
 }
 
 Formula* TreeBuilder::MakeArray(const ::ArrayConstant& token) {
-    auto* array = arena.Make<ArrayConstant>(token.rows[0].size(), token.firstIndex);
+    const int textPosition = TextPosition(token);
+    auto* array = arena.Make<ArrayConstant>(token.rows[0].size(), textPosition);
     for (const ::ArrayConstant::Row& row : token.rows) {
         for (const ::Constant* element : row) {
-            Constant* literal = MakeLiteral(*element, token.firstIndex);
+            Constant* literal = MakeLiteral(*element, textPosition);
             AttachUnaryOperators(element->prefixOperators, *element, *literal);
             array->elements.Append(arena, literal);
         }
     }
     return array;
+}
+
+// A token's first index takes in the blanks before its operators; an operand starts after them.
+int TreeBuilder::TextPosition(const Expression& token) const {
+    int index = token.firstIndex;
+    while (index < token.position && context.text[index] == u' ')
+        ++index;
+    return index;
 }
 
 void TreeBuilder::AttachUnaryOperators(std::span<const PrefixOperator> prefixes, const Expression& token,

@@ -50,6 +50,22 @@ TEST(FormulaExports, DirectionWordsNeedCellsOnTheirSide) {
     EXPECT_EQ(InputCells("R1C4+BELOW", 1, 3, 0), "<21>");
 }
 
+// The import writes what it reads in other sheets and workbooks, and the host hands it back.
+TEST(FormulaExports, OtherSheetsReadBackButAreNeitherMovedNorCalculated) {
+    const Case cases[] = {
+        {"Sheet2!R2C1", "Sheet2!R2C1"},
+        {"'Sam''s Club'!R[1]C", "'Sam''s Club'!R[1]C[0]"},
+        {"'[file:///C:/data/Book2.xlsx]Sheet1'!R2C1:R3C1", "'[file:///C:/data/Book2.xlsx]Sheet1'!R2C1:R3C1"},
+        {R"('[C:\data\Bob''s.xlsx]S'!R2C1)", R"('[C:\data\Bob''s.xlsx]S'!R2C1)"},
+    };
+    for (const auto& [formula, printed] : cases) {
+        EXPECT_EQ(Validate(formula, QV_NOTATION_R1C1), "") << formula;
+        EXPECT_EQ(InputCells(formula, 1, 3, 4), "<8>") << formula;
+        EXPECT_EQ(Update(formula, 1, 3, 4, 6, false), printed) << formula;
+        EXPECT_EQ(Update(formula, 1, 3, 4, 6, true), printed) << formula;
+    }
+}
+
 TEST(FormulaExports, ResultsAreFormattedAndErrorValuesBecomeStatuses) {
     EXPECT_EQ(Result("SUM(R1C1:R2C2)-R3C1*SUM(BELOW)", "1000|200|30|4.5|2|3|4|unused", u"#,##0.00"), "1,220.50");
     EXPECT_EQ(Result("RC&1", "a", u"0.00"), "a1");

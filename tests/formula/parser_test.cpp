@@ -32,12 +32,12 @@ TEST(Parser, WhatHasNoAddressPrintsAsItWasWritten) {
         R"(F(1,"a"&"b",-"c"))",
         "F(G(1),,2*(3+4),{1},5)",
         "F({1}+G(,2))",
+        "MY_FUNC(1)+_xll.ADDIN(1)",
         "F(1+2)",
         "ECMA.CEILING(1,2)",
         "F(-(1+2))",
         "F((1+2)%)",
         "F(-(TRUE))",
-        "{1}+(1+2,3)",
         "F((1,2),3)",
         R"((1,F(2),-"a"))",
     };
@@ -55,12 +55,62 @@ TEST(Parser, WhatMeansNothingIsDropped) {
         {"F((1+2))", "F(1+2)"},
         {"F(-(1),(G())%,-((1+2)))", "F(-1,G()%,-(1+2))"},
         {".5", "0.5"},
-        {"Sheet1!Total", "Total"},
         {"SUM(left,Below)", "SUM(LEFT,BELOW)"},
         {"left:#REF!", "LEFT:#REF!"},
     };
     for (const auto& [formula, expected] : cases)
         EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), expected) << formula;
+}
+
+TEST(Parser, StoredFunctionPrefixesAreDropped) {
+    const Case cases[] = {
+        {"_xlfn.XOR(B2,0)", "XOR(R[0]C[0],0)"},
+        {"1+_xlfn._xlws.SORT(A1:B2)", "1+SORT(R[-1]C[-1]:R[0]C[0])"},
+        {"_xlfn.IFS(_xlfn.ISO.CEILING(1),_xlfn.CONCAT(\"a\",B2))", "IFS(ISO.CEILING(1),CONCAT(\"a\",R[0]C[0]))"},
+    };
+    for (const auto& [formula, expected] : cases) {
+        EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), expected) << formula;
+        EXPECT_EQ(Validate(formula), "") << formula;
+    }
+    EXPECT_EQ(Result("_xlfn.ISO.CEILING(4.3,2)"), "6");
+    EXPECT_EQ(Result("_xlfn.XOR(1,0)"), "<8>");
+    EXPECT_EQ(Validate("_xlfn.ISO.CEILING()"), "<20> at 18");
+}
+
+TEST(Parser, DefinedNamesKeepTheirSheet) {
+    const std::string formulas[] = {"Sheet1!Total", "SUM(Tax.2!Rate,Total)", "-Sheet1!Rate%"};
+    for (const std::string& formula : formulas) {
+        EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), formula);
+        EXPECT_EQ(Convert(formula, QV_R1C1_TO_A1), formula);
+    }
+}
+
+// Printed, operands without an operator between them would run together into another meaning.
+TEST(Parser, OnlyWhatValidatesConverts) {
+    const Case cases[] = {
+        {R"("a" "b")", "<11> at 4"}, {"3.14 59", "<11> at 5"}, {"1+()", "<11> at 2"},
+        {"SUM(())", "<11> at 4"},    {"(1)(2)", "<11> at 4"},  {"RC 1", "<11> at 3"},
+    };
+    for (const auto& [formula, fault] : cases) {
+        EXPECT_EQ(Validate(formula, QV_NOTATION_A1), fault) << formula;
+        EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), "<11>") << formula;
+        EXPECT_EQ(Validate(formula, QV_NOTATION_R1C1), fault) << formula;
+        EXPECT_EQ(Convert(formula, QV_R1C1_TO_A1), "<11>") << formula;
+    }
+    EXPECT_EQ(Convert("ABS(1,2)", QV_A1_TO_R1C1), "ABS(1,2)");
+}
+
+TEST(Parser, AnArrayDoesNotChangeTheArgumentsAfterIt) {
+    const Case cases[] = {
+        {"{1}+F( ,2)", "{1}+F(,2)"},
+        {"F({1})+G( ,2)", "F({1})+G(,2)"},
+        {"{1}+(1+2,3)", "{1}+((1+2),3)"},
+        {"(1+2,3)", "((1+2),3)"},
+    };
+    for (const auto& [formula, expected] : cases) {
+        EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), expected) << formula;
+        EXPECT_EQ(Validate(formula), "") << formula;
+    }
 }
 
 TEST(Parser, ReadsA1References) {
@@ -79,6 +129,10 @@ TEST(Parser, ReadsA1References) {
         {"$A:$C", "<18>"},
         {"1:3", "<18>"},
         {"A4294967297", "<18>"},
+        {"A2147483647", "R[2147483645]C[-1]"},
+        {"A2147483648", "<18>"},
+        {"FXSHRXW$1", "R1C[2147483645]"},
+        {"FXSHRXX1", "<18>"},
         {"ABOVEALL1", "<18>"},
     };
     for (const auto& [formula, expected] : cases)
@@ -99,6 +153,8 @@ TEST(Parser, ReadsR1C1References) {
         {"C2:C4", "<18>"},
         {"R[-2]C", "<18>"},
         {"R4294967297C1", "<18>"},
+        {"R2147483647C", "B$2147483647"},
+        {"R[2147483646]C", "<18>"},
         {"R[1", "<11>"},
         {"R[]C", "<11>"},
         {"Sheet1!$", "<11>"},
@@ -125,6 +181,11 @@ TEST(Parser, SheetNamesAreQuotedWhenTheyWouldNotReadBack) {
         {"[Book1]Sheet1!", "'[Book1]Sheet1'!"},
         {"'[a b''c]My Sheet'!", "'[a b''c]My Sheet'!"},
         {"x/Sheet1!", "x/Sheet1!"},
+        {"'Sam''s Club'!", "'Sam''s Club'!"},
+        {"'Sam''s:x y'!", "'Sam''s:x y'!"},
+        {"'[file:///C:/data/Book2.xlsx]Sheet1'!", "'[file:///C:/data/Book2.xlsx]Sheet1'!"},
+        {R"('[C:\data\[old Bob''s.xlsx]S'!)", R"('[C:\data\[old Bob''s.xlsx]S'!)"},
+        {"'[https://host/a?b=1&c=*!]S'!", "'[https://host/a?b=1&c=*!]S'!"},
     };
     for (const auto& [written, printed] : cases) {
         EXPECT_EQ(Convert(written + "$A$1", QV_A1_TO_R1C1), printed + "R1C1");
@@ -148,22 +209,30 @@ TEST(Parser, ValidationLocatesTheFault) {
         {"F(1, ,2)", "<11> at 3"},
         {"F((1),(2", "<11> at 6"},
         {"'a/b'!A1", "<11> at 0"},
-        {"'it''s'!A1", "<11> at 0"},
+        {"'it''s!A1", "<11> at 0"},
+        {"'[it's]S'!A1", "<11> at 0"},
+        {"'[]S'!A1", "<11> at 0"},
         {"[a b]S!A1", "<11> at 0"},
         {"{1, 2}", "<11> at 0"},
-        {" {}", "<11> at 0"},
+        {" {}", "<11> at 1"},
         {"{1,2x}", "<11> at 4"},
         {"{1,TRUX}", "<11> at 3"},
         {"{-TRUE}", "<11> at 0"},
         {"{#NA,1}", "<11> at 6"},
         {"{#NA}", "<11> at 4"},
-        // An array keeps the position that the trials before it have left.
-        {"F(x+y+A1)+{}", "<11> at 7"},
-        {"F(_x+_y*A1)+{}", "<11> at 7"},
-        {"F(x:B1)+{}", "<11> at 3"},
-        {"1+2 x", "<11> at 0"},
+        // Neither the trials that read an operand in the end nor a group before it blame an array.
+        {"F(x+y+A1)+{}", "<11> at 10"},
+        {"F(_x+_y*A1)+{}", "<11> at 12"},
+        {"F(x:B1)+{}", "<11> at 8"},
+        {"F(x)+{1,y}", "<11> at 5"},
+        {"(1)+{1,y}", "<11> at 4"},
+        // An operand out of place is blamed where it starts, after its blanks.
+        {"1 x", "<11> at 2"},
+        {"1+2 Sheet1!x", "<11> at 4"},
         {"(1)(2)", "<11> at 4"},
-        {"F(1,2 3)", "<11> at 5"},
+        {"F(1,2 3)", "<11> at 6"},
+        {"1+()", "<11> at 2"},
+        {"SUM(( ))", "<11> at 5"},
         {"ABS(1,2)", "<20> at 7"},
         {"1+SUM(ROUND(1),PI(1))", "<20> at 13"},
         {"HEX2BIN(1)&HEX2BIN(1,2)&VLOOKUP()", ""},
@@ -186,6 +255,7 @@ TEST(Parser, SyntaxErrorsCarryTheirMessages) {
         {u"(1+2", 0, "More left parentheses"},
         {u"1!", 0, "Not all characters of this expresion"},
         {u"*1", 0, "Invalid prefix operator"},
+        {u"F(1,())", 4, "Empty parentheses are no operand"},
     };
     for (const auto& [text, index, message] : cases) {
         RootFormula formula;

@@ -23,6 +23,9 @@ TEST(ImportedFormulas, BecomeR1C1OrAreDroppedWhileTheValueStays) {
         {"[2]Data!$A$1+[1]Data!$A$1", u"'[my böok%00.xlsx]Data'!R1C1+'[1]Data'!R1C1", true},
         {"Total&amp;1", u"", true},
         {"SUM(1", u"", true},
+        {R"("a" "b")", u"", true},
+        {"1+()", u"", true},
+        {"A2147483649", u"", true},
         {"", u"", true},
     };
     for (const auto& [formula, converted, isNumeric] : cases) {
@@ -32,6 +35,32 @@ TEST(ImportedFormulas, BecomeR1C1OrAreDroppedWhileTheValueStays) {
                               .at(1);
         EXPECT_EQ(std::tuple(cell.formula, cell.text, cell.isNumeric), std::tuple(converted, u"1.5", isNumeric))
             << formula;
+    }
+}
+
+// The host hands the formulas back to the exports, which must read all that the import writes.
+TEST(ImportedFormulas, ReadBackThroughTheExports) {
+    const std::tuple<std::string, std::u16string, QvResult> cases[] = {
+        {"_xlfn.XOR(A1,0)", u"XOR(R[0]C[-1],0)", QV_OK},
+        {"SUM(A1:A2)*_xlfn._xlws.SORT(A1:A2)", u"SUM(R[0]C[-2]:R[1]C[-2])*SORT(R[0]C[-2]:R[1]C[-2])", QV_OK},
+        {"[1]Data!$A$1+A1", u"'[file:///C:/data/Book2.xlsx]Data'!R1C1+R[0]C[-3]", QV_NOT_SUPPORTED},
+        {"'Sam''s Club'!B1&amp;A1", u"'Sam''s Club'!R[0]C[-3]&R[0]C[-4]", QV_NOT_SUPPORTED},
+    };
+    std::string cells = "<c><v>1</v></c>";
+    for (const auto& [formula, converted, inputCells] : cases)
+        cells += "<c><f>" + formula + "</f><v>0</v></c>";
+    const auto document =
+        ImportSheet({.sheet = SheetData(RowOf(cells)), .externalBooks = {"file:///C:/data/Book2.xlsx"}});
+    const auto columnCount = static_cast<std::uint32_t>(std::size(cases) + 1);
+    for (std::uint32_t column = 1; column < columnCount; ++column) {
+        const auto& [formula, converted, inputCells] = cases[column - 1];
+        const std::u16string& imported = document.rows.at(0).at(column).formula;
+        EXPECT_EQ(imported, converted) << formula;
+        std::uint32_t position = 0;
+        EXPECT_EQ(ValidateFormula(imported.c_str(), &position, QV_NOTATION_R1C1), QV_OK) << formula;
+        HGLOBAL list = nullptr;
+        EXPECT_EQ(GetFormulaInputCells(column + 1, imported.c_str(), columnCount, 1, &list), inputCells) << formula;
+        TakeBlock(list);
     }
 }
 

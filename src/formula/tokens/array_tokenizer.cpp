@@ -36,7 +36,7 @@ void ArrayTokenizer::Consume() {
         return;
     Constant* element = RecognizeArrayElement(std::exchange(elementStart, position), position - 2);
     if (element == nullptr) {
-        position = open;  // The character before the brace is blamed.
+        position = open + 1;  // Unless the element's own tokenizer has blamed a character, the brace is blamed.
         return Reject();
     }
     row.Append(context.arena, element);

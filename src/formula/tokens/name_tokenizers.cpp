@@ -16,6 +16,8 @@ bool EndsWorkbookName(char16_t c) {
 }  // namespace
 
 void WorkbookNameTokenizer::Consume() {
+    if (form == Form::Quoted)
+        return ConsumeQuoted();
     const bool isFirst = position == first;
     const char16_t c = ReadCharacter();
     if (c == u']' || (c == u'!' && !isFirst && !hasDelimiter)) {
@@ -31,6 +33,20 @@ void WorkbookNameTokenizer::Consume() {
         hasDelimiter = true;
         SkipToPossibleEnd();
     }
+    if (AtEnd())
+        RejectAt(last);
+}
+
+// A lone quote would end the prefix before its sheet.
+void WorkbookNameTokenizer::ConsumeQuoted() {
+    const bool isFirst = position == first;
+    const char16_t c = ReadCharacter();
+    if (c == u']') {
+        closedByBracket = true;
+        return isFirst ? Reject() : Accept();
+    }
+    if (c == u'\'' && ReadCharacter() != u'\'')
+        return Reject();
     if (AtEnd())
         RejectAt(last);
 }
@@ -97,7 +113,13 @@ void SheetNameTokenizer::Consume() {
     }
 }
 
+// A doubled quote is one quote of the name, which can then only be read in quotes.
 void SheetNameTokenizer::ConsumePlain(char16_t c) {
+    if (c == u'\'' && PeekCharacter() == u'\'') {
+        ReadCharacter();
+        afterDoubledQuote = true;
+        return NeedQuotes();
+    }
     if (c == u'!' || c == u'\'')
         return AfterColon() && firstNeedsQuotes != secondNeedsQuotes ? Reject() : Accept();
     if (c == u':')
@@ -122,8 +144,11 @@ void SheetNameTokenizer::ConsumeInQuotes(char16_t c) {
 void SheetNameTokenizer::TakeNameCharacter(char16_t c) {
     specialCharacter = specialCharacter || c == u'/';
     state = State::Plain;
-    if (!IsDelimiter(c))
-        return;
+    if (IsDelimiter(c))
+        NeedQuotes();
+}
+
+void SheetNameTokenizer::NeedQuotes() {
     if (specialCharacter)
         return Reject();
     (AfterColon() ? secondNeedsQuotes : firstNeedsQuotes) = true;
@@ -153,7 +178,8 @@ bool WorkSheetPrefixTokenizer::Take(char16_t c) {
 }
 
 bool WorkSheetPrefixTokenizer::ReadWorkbook(bool quoted) {
-    WorkbookNameTokenizer name(context, position, last, WorkbookNameTokenizer::Form::Bracketed);
+    using enum WorkbookNameTokenizer::Form;
+    WorkbookNameTokenizer name(context, position, last, quoted ? Quoted : Bracketed);
     if (!name.Run() || !name.closedByBracket || (name.hasDelimiter && !quoted))
         return false;
     prefix.workbook = name.Text();

@@ -10,7 +10,9 @@
 class WorkbookNameTokenizer final : public Tokenizer {
 public:
     /// A bare name has no bracket before it. It holds no quote, and '/' is a delimiter in it like any other operator.
-    enum class Form { Bracketed, Bare };
+    /// A quoted name stands in brackets inside the quotes of a prefix: it is anything up to the ']', a path or a URL
+    /// too, with each quote doubled.
+    enum class Form { Bracketed, Bare, Quoted };
 
     WorkbookNameTokenizer(const TokenContext& context, int first, int last, Form form)
         : Tokenizer(context, first, last), first(first), form(form) {}
@@ -24,6 +26,7 @@ public:
 
 private:
     void Consume() override;
+    void ConsumeQuoted();
     void SkipToPossibleEnd();
 
     int first;
@@ -33,11 +36,13 @@ private:
 /// A defined name, which may have a workbook or a sheet before it.
 class NameTokenizer final : public Tokenizer {
 public:
-    NameTokenizer(const TokenContext& context, int first, int last) : Tokenizer(context, first, last) {}
+    NameTokenizer(const TokenContext& context, int first, int last) : Tokenizer(context, first, last), first(first) {}
 
     static bool StartsName(char16_t c);
 
     std::u16string_view Text() const { return context.Slice(nameStart, position); }
+    /// The workbook or sheet as it is written, with the ']' or '!' after it.
+    std::u16string_view Prefix() const { return context.Slice(first, nameStart - 1); }
 
     std::u16string_view workbook;   ///< Set even when no name follows it.
     std::optional<int> afterColon;  ///< Where it goes on when the stretch starts with a word and a colon.
@@ -49,6 +54,7 @@ private:
     void ReadWorkbookPart();
 
     State state = State::Start;
+    int first;
     int nameStart = 0;
 };
 
@@ -72,6 +78,8 @@ private:
     void ConsumePlain(char16_t c);
     void ConsumeInQuotes(char16_t c);
     void TakeNameCharacter(char16_t c);
+    /// The current name holds a character that is read only in quotes.
+    void NeedQuotes();
     void StartSecondName();
     bool AfterColon() const { return colon >= 0; }
 

@@ -54,12 +54,17 @@ Expression* RecognizeAt(const TokenContext& context, int start, int end) {
 }  // namespace
 
 // Only the first character that is no operator needs a trial: an operand further on would not reach back over it.
+// The trials that failed before one succeeded leave no error position behind.
 Expression* RecognizeOperand(const TokenContext& context, int gapStart, int gapEnd) {
+    const std::uint32_t errorPosition = context.errorPosition;
     int start = gapStart;
     while (start <= gapEnd && Tokenizer::EndsOperand(context.text[start]))
         ++start;
     Expression* operand = start <= gapEnd ? RecognizeAt(context, start, gapEnd) : nullptr;
-    return operand != nullptr && operand->firstIndex <= gapStart ? operand : nullptr;
+    if (operand == nullptr || operand->firstIndex > gapStart)
+        return nullptr;
+    context.errorPosition = errorPosition;
+    return operand;
 }
 
 Expression* RecognizeCellReference(const TokenContext& context, int start, int end, Start startState) {
@@ -85,7 +90,7 @@ Expression* RecognizeName(const TokenContext& context, int start, int end) {
         if (Expression* reference = RecognizeCellReference(context, start, end, Start::Prefix))
             return reference;
     }
-    return isName ? context.arena.Make<NameToken>(context, start, name.Position(), name.Text(), name.workbook)
+    return isName ? context.arena.Make<NameToken>(context, start, name.Position(), name.Text(), name.Prefix())
                   : nullptr;
 }
 

@@ -14,8 +14,8 @@ struct TokenContext {
     std::u16string_view text;
     QuorvaneFilters::ExcelFormulas::ReferenceStyle notation;
     QuorvaneFilters::Arena& arena;
-    /// Operands are recognised by trial, so this may be left from a trial that failed although another one then read
-    /// the text. It means something only when the whole parse fails.
+    /// Operands are recognised by trial: a trial that fails leaves its position here until another one reads an
+    /// operand at that place. It means something only when the whole parse fails.
     std::uint32_t& errorPosition;
     /// The stretch that was last searched in vain for the end of a workbook name. Every name of a long sum asks for the
     /// same search, which is made only once.
@@ -189,10 +189,10 @@ public:
 
 class NameToken : public Constant {
 public:
-    NameToken(const TokenContext& context, int start, int end, std::u16string_view name, std::u16string_view workbook)
-        : Constant(FormulaTokenType::NameToken, context, start, end, name), workbook(workbook) {}
+    NameToken(const TokenContext& context, int start, int end, std::u16string_view name, std::u16string_view prefix)
+        : Constant(FormulaTokenType::NameToken, context, start, end, name), prefix(prefix) {}
 
-    std::u16string_view workbook;
+    std::u16string_view prefix;  ///< The workbook or sheet before the name, as it is written with its '!' or ']'.
 };
 
 class ArrayConstant : public Constant {

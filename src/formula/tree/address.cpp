@@ -7,8 +7,10 @@
 namespace QuorvaneFilters::ExcelFormulas {
 namespace {
 
+// kNoIndex, for a part that is missing or does not fit 32 bits, lies beyond the limit too.
 AddressPart A1Part(const WrittenPart& written, std::uint32_t index) {
-    return {index == kNoIndex ? std::nullopt : std::optional<std::int64_t>(index), written.absolute};
+    const bool fits = index < kMaxWrittenNumber;
+    return {fits ? std::optional<std::int64_t>(index) : std::nullopt, written.absolute};
 }
 
 AddressPart R1C1Part(const WrittenPart& written) {
@@ -24,12 +26,18 @@ CellPosition ResolveOrThrow(const Address& address, const CellPosition& cell) {
     return target ? *target : throw FormulaResultCode::InvalidReference;
 }
 
+/// The number, if R1C1 notation reads it.
+std::int64_t Readable(std::int64_t number) {
+    const bool fits = number >= -kMaxWrittenNumber - 1 && number <= kMaxWrittenNumber;
+    return fits ? number : throw FormulaResultCode::InvalidReference;
+}
+
 void WriteR1C1Part(std::u16string& out, char16_t letter, bool absolute, std::int64_t index, std::int64_t origin) {
     out += letter;
     if (absolute)
-        return AppendInteger(out, index + 1);
+        return AppendInteger(out, Readable(index + 1));
     out += u'[';
-    AppendInteger(out, index - origin);
+    AppendInteger(out, Readable(index - origin));
     out += u']';
 }
 
@@ -56,6 +64,8 @@ Address ParseR1C1Address(const WrittenAddress& written) {
 
 void WriteA1Address(std::u16string& out, const Address& address, const CellPosition& cell) {
     const CellPosition target = ResolveOrThrow(address, cell);
+    if (target.column >= kMaxWrittenNumber || target.row >= kMaxWrittenNumber)
+        throw FormulaResultCode::InvalidReference;
     if (address.column.absolute)
         out += u'$';
     out += ColumnLetters(target.column);

@@ -13,6 +13,11 @@ namespace QuorvaneFilters::ExcelFormulas {
 /// In place of a column count.
 inline constexpr std::uint32_t kNoColumnLimit = 0xFFFFFFFF;
 
+/// R1C1 notation reads its numbers as 32-bit signed integers. So that every address converts both ways, A1 notation
+/// names no row or column beyond the last that R1C1 can name absolutely, and neither writes a number that it cannot
+/// read back.
+inline constexpr std::int64_t kMaxWrittenNumber = INT32_MAX;
+
 struct AddressPart {
     /// Counted from 0, or from the formula's cell for an offset. Empty when the part is missing or too large to read.
     std::optional<std::int64_t> number;
@@ -37,8 +42,8 @@ struct Address {
 Address ParseA1Address(const WrittenAddress& written);
 Address ParseR1C1Address(const WrittenAddress& written);
 
-/// Both append the address for a formula in `cell`, and throw InvalidReference when it does not resolve. An offset is
-/// always written in brackets, also R[0].
+/// Both append the address for a formula in `cell`, and throw InvalidReference when it does not resolve or would not
+/// read back. An offset is always written in brackets, also R[0].
 void WriteA1Address(std::u16string& out, const Address& address, const CellPosition& cell);
 void WriteR1C1Address(std::u16string& out, const Address& address, const CellPosition& cell);
 

@@ -30,8 +30,11 @@ constexpr std::uint64_t CellCount(const CellRange& bounds) {
 
 class CellReference : public Formula {
 public:
-    /// References to other sheets are printed and moved, but never calculated.
-    bool CanCalculate() const final { return prefix.workbook.empty() && prefix.sheet.empty(); }
+    /// Whether a sheet or a workbook stands before it. The formula's table is one sheet, so such a reference is
+    /// printed, but never moved or calculated.
+    bool IsOnOtherSheet() const { return !prefix.workbook.empty() || !prefix.sheet.empty(); }
+
+    bool CanCalculate() const final { return !IsOnOtherSheet(); }
 
     /// The value of the texts that AssignCellValues has handed over, with this reference as its source. Throws
     /// NotSupported unless it can be calculated.

@@ -122,8 +122,7 @@ bool Formula::Validate(std::uint32_t& errorPosition) const {
     bool operatorIsDue = false;
     for (const ParseTreeNode* child : children) {
         if ((child->kind == ParseTreeNodeKind::Operator) != operatorIsDue) {
-            if (child->textPosition != kUnknownPosition)
-                errorPosition = static_cast<std::uint32_t>(child->textPosition);
+            errorPosition = static_cast<std::uint32_t>(child->textPosition);
             return false;
         }
         if (child->HoldsOperands() && !static_cast<const Formula*>(child)->Validate(errorPosition))

@@ -37,9 +37,6 @@ struct TextOutput {
 /// Nodes live in the arena of their RootFormula, and no destructor runs for them.
 class ParseTreeNode {
 public:
-    /// The text position of a defined name.
-    static constexpr int kUnknownPosition = -1;
-
     /// The node as it is written in the cell `cell`. With `parenthesise`, a group of several children is put in
     /// parentheses. Throws InvalidReference for a reference that names no cell.
     std::u16string Text(const CellPosition& cell, ReferenceStyle style, bool parenthesise = false) const;
@@ -49,7 +46,9 @@ public:
     bool IsOperator(OperatorId id) const;
 
     ParseTreeNodeKind kind;
-    int textPosition;  ///< Where the node, with the operators before it, starts in the text that was parsed.
+    /// Where the node, with the operators before it, starts in the text that was parsed. An operand starts after the
+    /// blanks before it.
+    int textPosition;
 
 protected:
     ParseTreeNode(ParseTreeNodeKind kind, int textPosition) : kind(kind), textPosition(textPosition) {}
@@ -94,8 +93,12 @@ public:
     virtual bool CanCalculate() const;
 
     /// Whether operands and operators alternate in every group. `errorPosition` becomes the text position of the first
-    /// node that is out of place; it is 0 when there is none, or when that position is unknown.
+    /// node that is out of place, or 0 when there is none.
     bool Validate(std::uint32_t& errorPosition) const;
+    bool Validate() const {
+        std::uint32_t unreported = 0;
+        return Validate(unreported);
+    }
 
     ArenaVector<ParseTreeNode*> children;
     std::u16string_view prefixOperators;   ///< One '+' or '-' for each, in the order of the text.
@@ -119,15 +122,15 @@ public:
 /// A call. Its children are the arguments, one node each; an omitted one is a group without children.
 class Function final : public Formula {
 public:
-    Function(std::u16string_view name, int textPosition, int endPosition)
+    Function(std::u16string_view written, int textPosition, int endPosition)
         : Formula(ParseTreeNodeKind::Function, textPosition),
-          name(name),
+          name(ShownFunctionName(written)),
           info(FindFunction(name)),
           endPosition(endPosition) {}
 
     bool CanCalculate() const override;
 
-    std::u16string_view name;
+    std::u16string_view name;  ///< As the spreadsheet shows it.
     const FunctionInfo* info;  ///< Null for an unknown name.
     int endPosition;           ///< Of the closing parenthesis, or of the last '%' after it.
 
@@ -138,16 +141,21 @@ private:
 /// A defined name. Nothing here knows what it stands for.
 class Name final : public Formula {
 public:
-    Name(std::u16string_view name, std::u16string_view workbook)
-        : Formula(ParseTreeNodeKind::Name, kUnknownPosition), name(name), workbook(workbook) {}
+    Name(std::u16string_view name, std::u16string_view prefix, int textPosition)
+        : Formula(ParseTreeNodeKind::Name, textPosition), name(name), prefix(prefix) {}
 
     bool CanCalculate() const override { return false; }
 
     std::u16string_view name;
-    std::u16string_view workbook;  ///< It is not printed.
+    /// The workbook or sheet that the name belongs to, as it was written with its '!' or ']'. It reads the same in
+    /// both notations.
+    std::u16string_view prefix;
 
 private:
-    void ContentText(TextOutput& out, bool) const override { out.text += name; }
+    void ContentText(TextOutput& out, bool) const override {
+        out.text += prefix;
+        out.text += name;
+    }
 };
 
 inline bool ParseTreeNode::IsOperator(OperatorId id) const {

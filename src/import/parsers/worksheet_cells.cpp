@@ -129,7 +129,7 @@ void WorksheetParser::SetFormula(Cell& cell, const HashedString* formula) {
     cell.formula = formula;
 }
 
-// A formula that is blank, does not parse, holds a defined name or points outside the sheet is dropped, and its value
+// A formula that is blank, does not parse or validate, holds a defined name or names no cell is dropped, and its value
 // stays.
 WorksheetParser::ConvertedFormula WorksheetParser::ConvertFormula(std::u16string_view text, Cell& cell,
                                                                   CellPosition position) {
@@ -137,6 +137,8 @@ WorksheetParser::ConvertedFormula WorksheetParser::ConvertFormula(std::u16string
     try {
         RootFormula formula;
         FormulaParser::Parse(text, formula, ReferenceStyle::A1);
+        if (!formula.Validate())
+            return {};
         ResolveExternalWorkbookNames(formula, workbook.externalWorkbookPaths);
         if (const std::optional kind = IsNumeric(cell.valueType) ? GuessFormulaResultKind(formula) : std::nullopt)
             cell.valueType = kind == GuessedResultKind::Number ? CellValueType::Number : CellValueType::SharedString;
