@@ -33,7 +33,8 @@ CellRange InputBounds(const CellReference& reference, const CellPosition& cell, 
 }
 
 /// Whether a group would mean something else as an argument without parentheses. A union would be several arguments.
-/// The sign of -(1+2) would go to the 1, and that of -(TRUE) or -(A1) to an operand that has its own rules for signs.
+/// The sign of -(1+2) would go to the 1, and that of -(A1:B2) to a range. A sign before a single operand other than a
+/// number keeps its parentheses as written, as -(TRUE) and -(A1) did when signs had their own rules there.
 bool NeedsParentheses(const Formula& group) {
     const auto isUnion = [](const ParseTreeNode* child) { return child->IsOperator(OperatorId::Union); };
     if (!group.HasUnaryOperators())
