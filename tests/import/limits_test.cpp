@@ -54,6 +54,22 @@ TEST(Limits, AVeryLongNumberFormatStillShows) {
     EXPECT_EQ(document.rows.at(0).at(0).text, u"1.50" + std::u16string(300, u'-'));
 }
 
+TEST(Limits, APathIsChargedOnceForEachTextThatKeepsIt) {
+    const std::string path(10'000, 'p');
+    std::string rows;
+    for (int row = 1; row <= 5000; ++row) {
+        const std::string r = std::to_string(row);
+        std::string cell = "<c r='D";
+        cell.append(r).append("'><f>[1]Data!A").append(r).append("+[1]Data!B").append(r).append("+[1]Data!C").append(r);
+        rows += RowOf(cell.append("</f></c>"));
+    }
+    const auto document = ImportSheet({.sheet = SheetData(rows), .externalBooks = {path}});
+    const std::u16string prefix = u"'[" + std::u16string(path.size(), u'p') + u"]Data'!R[0]C";
+    const std::u16string formula = prefix + u"[-3]+" + prefix + u"[-2]+" + prefix + u"[-1]";
+    EXPECT_EQ(document.rows.at(0).at(3).formula, formula);
+    EXPECT_EQ(document.rows.at(4999).at(3).formula, formula);
+}
+
 TEST(Limits, WhatTheHostCannotCountFailsAndLeavesNoBlock) {
     const std::string sharedRow = RowOf("<c t='s'><v>0</v></c>");
     std::string formulas;
@@ -108,11 +124,18 @@ TEST(Limits, OneLargeThingCannotBeNamedWithoutEnd) {
     }
 
     workbook.sheet = SheetData(RowOf("<c><f>" + Repeated("[1]S!A1+", 3000) + "1</f></c>"));
+    const Parts references = workbook.MakeParts();
+    std::string rows;
+    for (int row = 1; row <= 3000; ++row)
+        rows += RowOf("<c><f>[1]S!$A$" + std::to_string(row) + "</f></c>");
+    workbook.sheet = SheetData(rows);
+
     const std::pair<const char*, Parts> cases[] = {
         {"a path by links", links},
         {"a directory by relationships", directory},
         {"a part by spellings", spellings},
-        {"a path by references", workbook.MakeParts()},
+        {"a path by references", references},
+        {"a path by formulas", workbook.MakeParts()},
     };
     for (const auto& [what, parts] : cases)
         EXPECT_EQ(ImportBytes(Zip(parts)).code, QV_FAILED) << what;
