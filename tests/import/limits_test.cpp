@@ -1,6 +1,7 @@
 // How rows are cut into chunks, and what is too much for a host document.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <tuple>
 
 #include "support/fake_system.h"
@@ -16,6 +17,17 @@ std::string RowOfUnits(std::size_t units) {
 
 std::string StringOf(std::size_t length) {
     return "<si><t>" + std::string(length, 'x') + "</t></si>";
+}
+
+/// The result of a workbook made to cost the import far more than its size, which must come within ten seconds of the
+/// processor's time, so that a busy machine does not fail it.
+QvResult ImportInTime(const Parts& parts) {
+    constexpr std::clock_t kHostileBound = 10 * CLOCKS_PER_SEC;
+    const Bytes package = Zip(parts);
+    const std::clock_t start = std::clock();
+    const QvResult code = ImportBytes(package).code;
+    EXPECT_LT(std::clock() - start, kHostileBound);
+    return code;
 }
 
 TEST(Limits, AChunkClosesAt2000UnitsButNeverInsideAMerge) {
@@ -52,6 +64,17 @@ TEST(Limits, AVeryLongNumberFormatStillShows) {
     const auto document = ImportSheet(
         {SheetData(RowOf("<c s='1'><v>1.5</v></c>")), NumberFormatStyles({"0.00" + std::string(300, '-')})});
     EXPECT_EQ(document.rows.at(0).at(0).text, u"1.50" + std::u16string(300, u'-'));
+}
+
+TEST(Limits, FormattingWithLongCodesHasABudget) {
+    std::string dateCode = Repeated("yyyy-mm-dd ", 4454);
+    dateCode.resize(49'000, ' ');
+    TestWorkbook workbook = {.sheet = SheetData(Repeated(RowOf("<c s='1'><v>45000.5</v></c>"), 20'000)),
+                             .styles = NumberFormatStyles({dateCode})};
+    EXPECT_EQ(ImportInTime(workbook.MakeParts()), QV_FAILED);
+
+    workbook.sheet = SheetData(Repeated(RowOf("<c s='1'><v>45000.5</v></c>"), 2));
+    EXPECT_EQ(ImportSheet(workbook).rows.at(1).at(0).text.size(), dateCode.size());
 }
 
 TEST(Limits, APathIsChargedOnceForEachTextThatKeepsIt) {
@@ -138,7 +161,7 @@ TEST(Limits, OneLargeThingCannotBeNamedWithoutEnd) {
         {"a path by formulas", workbook.MakeParts()},
     };
     for (const auto& [what, parts] : cases)
-        EXPECT_EQ(ImportBytes(Zip(parts)).code, QV_FAILED) << what;
+        EXPECT_EQ(ImportInTime(parts), QV_FAILED) << what;
 }
 
 }  // namespace

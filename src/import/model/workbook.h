@@ -80,8 +80,6 @@ public:
     QVLogFont MakeDefaultLogFont() const;
 
 private:
-    static constexpr std::uint64_t kMaxLongCopyUnits = std::uint64_t{1} << 27;
-
     const NumberFormat* AddNumberFormat(std::uint32_t id, std::u16string_view code);
 
     Budget longCopyUnits{kMaxLongCopyUnits};
