@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <random>
 #include <tuple>
 
 #include "support/fake_system.h"
@@ -146,6 +147,13 @@ TEST(Limits, OneLargeThingCannotBeNamedWithoutEnd) {
         insert(spellings["xl/workbook.xml"], "</externalReferences>", "<externalReference r:id='" + name + "'/>");
     }
 
+    // Bytes that do not deflate make the package large enough to hold all that the spellings read.
+    Parts padded = spellings;
+    std::mt19937 noise(1);
+    std::string& padding = padded["padding"];
+    for (int i = 0; i < 100'000; ++i)
+        padding += static_cast<char>(noise());
+
     workbook.sheet = SheetData(RowOf("<c><f>" + Repeated("[1]S!A1+", 3000) + "1</f></c>"));
     const Parts references = workbook.MakeParts();
     std::string rows;
@@ -154,11 +162,9 @@ TEST(Limits, OneLargeThingCannotBeNamedWithoutEnd) {
     workbook.sheet = SheetData(rows);
 
     const std::pair<const char*, Parts> cases[] = {
-        {"a path by links", links},
-        {"a directory by relationships", directory},
-        {"a part by spellings", spellings},
-        {"a path by references", references},
-        {"a path by formulas", workbook.MakeParts()},
+        {"a path by links", links},           {"a directory by relationships", directory},
+        {"a part by spellings", spellings},   {"a part by spellings in a large package", padded},
+        {"a path by references", references}, {"a path by formulas", workbook.MakeParts()},
     };
     for (const auto& [what, parts] : cases)
         EXPECT_EQ(ImportInTime(parts), QV_FAILED) << what;
