@@ -32,7 +32,8 @@ struct WorkbookImportContext : NonCopyable {
     Packaging::ExcelDocument package;
     /// As much as a package of this size can hold. Many names can lead to the same bytes of a forged one.
     Budget bytesToRead;
-    /// For the bytes of members that are read again, which nothing has to cost more than about half a second.
+    /// For the members that are read again. A sound workbook reads each once, so this need allow only about half a
+    /// second's work.
     Budget bytesToReadAgain;
     std::set<const std::uint8_t*> membersRead;  ///< By Packaging::Part::Data.
     std::u16string relationshipSuffix = u".rels";
