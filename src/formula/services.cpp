@@ -80,12 +80,16 @@ std::optional<GuessedResultKind> GuessFormulaResultKind(const Formula& group) {
     return kind;
 }
 
-void ResolveExternalWorkbookNames(Formula& formula, std::span<const std::u16string> paths) {
+bool ResolveExternalWorkbookNames(Formula& formula, std::span<const std::u16string> paths) {
+    bool replaced = false;
     for (CellReference* reference : formula.CollectReferences()) {
         const std::int32_t number = ParseInt(reference->prefix.workbook).value_or(0);
-        if (number >= 1 && number <= std::ssize(paths) && !paths[number - 1].empty())
+        if (number >= 1 && number <= std::ssize(paths) && !paths[number - 1].empty()) {
             reference->prefix.workbook = paths[number - 1];
+            replaced = true;
+        }
     }
+    return replaced;
 }
 
 bool HasDirectionRange(const Formula& formula) {

@@ -31,8 +31,9 @@ enum class GuessedResultKind : std::uint32_t { Number = 4, String = 5 };
 std::optional<GuessedResultKind> GuessFormulaResultKind(const Formula& group);
 
 /// Replaces each workbook that is written as a number by that path, counted from 1. A number without a path, or with an
-/// empty one, stays. The paths are not copied: they must live until the formula has been printed.
-void ResolveExternalWorkbookNames(Formula& formula, std::span<const std::u16string> paths);
+/// empty one, stays. The paths are not copied: they must live until the formula has been printed. True when at least
+/// one workbook was replaced.
+bool ResolveExternalWorkbookNames(Formula& formula, std::span<const std::u16string> paths);
 
 /// Whether it holds BELOW, the one direction word that needs the table's row count. False for a formula with a name.
 bool HasDirectionRange(const Formula& formula);

@@ -5,7 +5,8 @@
 namespace QuorvaneFilters::Import {
 namespace {
 
-/// For the names of the parts, and for a part that is read in more than one role.
+/// For the names of the parts, and for a part that is read in more than one role. Reading this much of elements takes
+/// about half a second in the release build.
 constexpr std::uint64_t kSpareBytesToRead = std::uint64_t{16} << 20;
 
 }  // namespace
@@ -14,6 +15,7 @@ WorkbookImportContext::WorkbookImportContext(std::span<const std::uint8_t> data,
     : data(data),
       settings(settings),
       bytesToRead(Packaging::kBestDeflateRatio * data.size() + kSpareBytesToRead),
+      bytesToReadAgain(kSpareBytesToRead),
       workbook(settings != nullptr ? settings->deviceContext : nullptr) {}
 
 WorkbookImportContext::~WorkbookImportContext() {
@@ -29,6 +31,8 @@ bool ReadPart(WorkbookImportContext& context, std::u16string_view partName, Pars
             Fail(FilterResult::Failed);
         return false;
     }
+    if (!context.membersRead.insert(part->Data()).second)
+        context.bytesToReadAgain.Spend(part->Size());
     Platform::GlobalBlock block;
     if (const Packaging::ExtractStatus status = part->Extract(block); status != Packaging::ExtractStatus::Ok)
         Fail(status == Packaging::ExtractStatus::OutOfMemory ? FilterResult::OutOfMemory : FilterResult::ReadError);

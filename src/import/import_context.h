@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ struct WorkbookImportContext : NonCopyable {
     Packaging::ExcelDocument package;
     /// As much as a package of this size can hold. Many names can lead to the same bytes of a forged one.
     Budget bytesToRead;
+    /// For the members that are read again. A sound workbook reads each once, so this need allow only about half a
+    /// second's work.
+    Budget bytesToReadAgain;
+    std::set<const std::uint8_t*> membersRead;  ///< By Packaging::Part::Data.
     std::u16string relationshipSuffix = u".rels";
     std::vector<Parsers::ContentTypeEntry> contentTypes;
     Parsers::RelationshipList packageRelationships;
@@ -43,7 +48,7 @@ enum class PartNeed { Optional, Required };
 
 /// Extracts a part and feeds it to the parser. False when an optional part is missing; a missing required one fails
 /// with FilterResult::Failed, and one that cannot be extracted with ReadError or OutOfMemory. Reading more than
-/// the package can hold fails with Failed.
+/// the package can hold, or than `bytesToReadAgain` allows of the same bytes again, fails with Failed.
 bool ReadPart(WorkbookImportContext& context, std::u16string_view partName, Parsers::XmlNodeReceiver& parser,
               PartNeed need);
 

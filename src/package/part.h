@@ -34,6 +34,8 @@ public:
 
     std::string_view Name() const { return name; }
     std::uint32_t Size() const { return local.sizes.uncompressedSize; }
+    /// Where the member's stored bytes begin. Members of a forged package can share them.
+    const std::uint8_t* Data() const { return data.data(); }
 
 private:
     bool DataCanGiveClaimedSize() const;

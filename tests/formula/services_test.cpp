@@ -48,8 +48,9 @@ TEST(FormulaServices, WorkbookNumbersBecomePaths) {
     };
     for (const auto& [text, expected] : cases) {
         Parsed parsed(text);
-        ResolveExternalWorkbookNames(parsed.formula, paths);
+        const bool replaced = ResolveExternalWorkbookNames(parsed.formula, paths);
         EXPECT_EQ(ToUtf8(parsed.formula.Text({0, 0}, ReferenceStyle::R1C1)), expected);
+        EXPECT_EQ(replaced, expected.find("my book") != std::string::npos) << text;
     }
     Parsed named("SUM(Total)");
     EXPECT_THROW(ResolveExternalWorkbookNames(named.formula, paths), FormulaResultCode);

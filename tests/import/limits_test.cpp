@@ -1,6 +1,8 @@
 // How rows are cut into chunks, and what is too much for a host document.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <random>
 #include <tuple>
 
 #include "support/fake_system.h"
@@ -16,6 +18,17 @@ std::string RowOfUnits(std::size_t units) {
 
 std::string StringOf(std::size_t length) {
     return "<si><t>" + std::string(length, 'x') + "</t></si>";
+}
+
+/// The result of a workbook made to cost the import far more than its size, which must come within ten seconds of the
+/// processor's time, so that a busy machine does not fail it.
+QvResult ImportInTime(const Parts& parts) {
+    constexpr std::clock_t kHostileBound = 10 * CLOCKS_PER_SEC;
+    const Bytes package = Zip(parts);
+    const std::clock_t start = std::clock();
+    const QvResult code = ImportBytes(package).code;
+    EXPECT_LT(std::clock() - start, kHostileBound);
+    return code;
 }
 
 TEST(Limits, AChunkClosesAt2000UnitsButNeverInsideAMerge) {
@@ -52,6 +65,33 @@ TEST(Limits, AVeryLongNumberFormatStillShows) {
     const auto document = ImportSheet(
         {SheetData(RowOf("<c s='1'><v>1.5</v></c>")), NumberFormatStyles({"0.00" + std::string(300, '-')})});
     EXPECT_EQ(document.rows.at(0).at(0).text, u"1.50" + std::u16string(300, u'-'));
+}
+
+TEST(Limits, FormattingWithLongCodesHasABudget) {
+    std::string dateCode = Repeated("yyyy-mm-dd ", 4454);
+    dateCode.resize(49'000, ' ');
+    TestWorkbook workbook = {.sheet = SheetData(Repeated(RowOf("<c s='1'><v>45000.5</v></c>"), 20'000)),
+                             .styles = NumberFormatStyles({dateCode})};
+    EXPECT_EQ(ImportInTime(workbook.MakeParts()), QV_FAILED);
+
+    workbook.sheet = SheetData(Repeated(RowOf("<c s='1'><v>45000.5</v></c>"), 2));
+    EXPECT_EQ(ImportSheet(workbook).rows.at(1).at(0).text.size(), dateCode.size());
+}
+
+TEST(Limits, APathIsChargedOnceForEachTextThatKeepsIt) {
+    const std::string path(10'000, 'p');
+    std::string rows;
+    for (int row = 1; row <= 5000; ++row) {
+        const std::string r = std::to_string(row);
+        std::string cell = "<c r='D";
+        cell.append(r).append("'><f>[1]Data!A").append(r).append("+[1]Data!B").append(r).append("+[1]Data!C").append(r);
+        rows += RowOf(cell.append("</f></c>"));
+    }
+    const auto document = ImportSheet({.sheet = SheetData(rows), .externalBooks = {path}});
+    const std::u16string prefix = u"'[" + std::u16string(path.size(), u'p') + u"]Data'!R[0]C";
+    const std::u16string formula = prefix + u"[-3]+" + prefix + u"[-2]+" + prefix + u"[-1]";
+    EXPECT_EQ(document.rows.at(0).at(3).formula, formula);
+    EXPECT_EQ(document.rows.at(4999).at(3).formula, formula);
 }
 
 TEST(Limits, WhatTheHostCannotCountFailsAndLeavesNoBlock) {
@@ -107,15 +147,27 @@ TEST(Limits, OneLargeThingCannotBeNamedWithoutEnd) {
         insert(spellings["xl/workbook.xml"], "</externalReferences>", "<externalReference r:id='" + name + "'/>");
     }
 
+    // Bytes that do not deflate make the package large enough to hold all that the spellings read.
+    Parts padded = spellings;
+    std::mt19937 noise(1);
+    std::string& padding = padded["padding"];
+    for (int i = 0; i < 100'000; ++i)
+        padding += static_cast<char>(noise());
+
     workbook.sheet = SheetData(RowOf("<c><f>" + Repeated("[1]S!A1+", 3000) + "1</f></c>"));
+    const Parts references = workbook.MakeParts();
+    std::string rows;
+    for (int row = 1; row <= 3000; ++row)
+        rows += RowOf("<c><f>[1]S!$A$" + std::to_string(row) + "</f></c>");
+    workbook.sheet = SheetData(rows);
+
     const std::pair<const char*, Parts> cases[] = {
-        {"a path by links", links},
-        {"a directory by relationships", directory},
-        {"a part by spellings", spellings},
-        {"a path by references", workbook.MakeParts()},
+        {"a path by links", links},           {"a directory by relationships", directory},
+        {"a part by spellings", spellings},   {"a part by spellings in a large package", padded},
+        {"a path by references", references}, {"a path by formulas", workbook.MakeParts()},
     };
     for (const auto& [what, parts] : cases)
-        EXPECT_EQ(ImportBytes(Zip(parts)).code, QV_FAILED) << what;
+        EXPECT_EQ(ImportInTime(parts), QV_FAILED) << what;
 }
 
 }  // namespace

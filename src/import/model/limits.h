@@ -44,6 +44,15 @@ private:
 /// proportion to the markup that asks for it, so only longer ones are charged to a budget.
 inline constexpr std::size_t kLongText = 256;
 
+// Each budget allows at most about a second's work in the release build, at the dearest rate measured for what it is
+// charged with: some 30 ns a unit for copying a long directory into part names, and some 40 ns for a unit of a long
+// date code, as a value is formatted when it is read and again when it is written.
+
+/// For the units of long paths and part names that are copied and kept.
+inline constexpr std::uint64_t kMaxLongCopyUnits = std::uint64_t{1} << 25;
+/// For the units of long number-format codes that values are formatted with.
+inline constexpr std::uint64_t kMaxLongFormatUnits = std::uint64_t{1} << 24;
+
 inline std::uint16_t HostCount(std::size_t count) {
     RequireAtMost(count, kMaxHostCount);
     return static_cast<std::uint16_t>(count);

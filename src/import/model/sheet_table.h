@@ -103,7 +103,7 @@ private:
     Cell* currentCell = nullptr;
     TextPiece* lastPiece = nullptr;  ///< Of the current cell.
     std::uint32_t untrimmedColumnCount = 0;
-    Budget longFormatUnits{kMaxDocumentBytes / sizeof(char16_t)};
+    Budget longFormatUnits{kMaxLongFormatUnits};
     std::vector<CellRange> merges;
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::u16string_view> hyperlinks;  ///< By row and column.
 

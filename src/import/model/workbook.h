@@ -62,8 +62,9 @@ public:
     /// and lone surrogates are dropped.
     std::u16string_view KeepDisplayText(std::u16string_view text);
 
-    /// To be told before a path or a part name that the file gives once is copied for one more use of it. Fails once
-    /// the long ones among them add up to more than any real workbook needs.
+    /// To be told before a path or a part name that the file gives once is copied for one more use of it, and before it
+    /// is looked up again for one. A copy that is kept once and then shared is told once. Fails once the long ones
+    /// among them add up to kMaxLongCopyUnits.
     void CountCopyOf(std::u16string_view text) { longCopyUnits.Spend(text.size() < kLongText ? 0 : text.size()); }
 
     /// The workbook's one copy of that text or font.
@@ -91,8 +92,6 @@ public:
     void SettleRunFonts();
 
 private:
-    static constexpr std::uint64_t kMaxLongCopyUnits = std::uint64_t{1} << 27;
-
     const NumberFormat* AddNumberFormat(std::uint32_t id, std::u16string_view code);
 
     struct UnsettledRun {

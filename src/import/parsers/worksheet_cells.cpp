@@ -139,22 +139,41 @@ WorksheetParser::ConvertedFormula WorksheetParser::ConvertFormula(std::u16string
         FormulaParser::Parse(text, formula, ReferenceStyle::A1);
         if (!formula.Validate())
             return {};
-        ResolveExternalWorkbookNames(formula, workbook.externalWorkbookPaths);
+        bool isAllRelative = true;
+        bool namesWorkbook = false;
+        for (const CellReference* reference : formula.CollectReferences()) {
+            isAllRelative = isAllRelative && !reference->IsRowAbsolute() && !reference->IsColumnAbsolute();
+            namesWorkbook = namesWorkbook || !reference->prefix.workbook.empty();
+        }
         if (const std::optional kind = IsNumeric(cell.valueType) ? GuessFormulaResultKind(formula) : std::nullopt)
             cell.valueType = kind == GuessedResultKind::Number ? CellValueType::Number : CellValueType::SharedString;
 
-        bool isAllRelative = true;
-        for (const CellReference* reference : formula.CollectReferences()) {
-            isAllRelative = isAllRelative && !reference->IsRowAbsolute() && !reference->IsColumnAbsolute();
-            workbook.CountCopyOf(reference->prefix.workbook);
-        }
         const std::u16string converted = formula.Text(position, ReferenceStyle::R1C1);
-        return {converted.empty() ? nullptr : workbook.InternString(converted), isAllRelative};
+        if (converted.empty())
+            return {nullptr, isAllRelative};
+        const HashedString* kept = workbook.InternString(converted);
+        return {namesWorkbook ? WithExternalPaths(formula, *kept, position) : kept, isAllRelative};
     } catch (const std::invalid_argument&) {
         return {};
     } catch (FormulaResultCode) {
         return {};
     }
+}
+
+// A path can be long and many cells can name its workbook, so the text that names the workbook by its number leads to
+// the text with the path, and only a new one is printed again. So what is kept of the paths is charged once.
+const HashedString* WorksheetParser::WithExternalPaths(ExcelFormulas::Formula& formula, const HashedString& numbered,
+                                                       CellPosition position) {
+    using namespace ExcelFormulas;
+    if (const auto known = textsWithPaths.find(&numbered); known != textsWithPaths.end())
+        return known->second;
+    const HashedString* withPaths = &numbered;
+    if (ResolveExternalWorkbookNames(formula, workbook.externalWorkbookPaths)) {
+        for (const CellReference* reference : formula.CollectReferences())
+            workbook.CountCopyOf(reference->prefix.workbook);
+        withPaths = workbook.InternString(formula.Text(position, ReferenceStyle::R1C1));
+    }
+    return textsWithPaths.emplace(&numbered, withPaths).first->second;
 }
 
 }  // namespace QuorvaneFilters::Import::Parsers

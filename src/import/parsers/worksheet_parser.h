@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 #include "import/model/sheet_table.h"
 #include "import/parsers/relation_parser.h"
 #include "import/parsers/shared_formulas.h"
+
+namespace QuorvaneFilters::ExcelFormulas {
+class Formula;
+}  // namespace QuorvaneFilters::ExcelFormulas
 
 namespace QuorvaneFilters::Import::Parsers {
 
@@ -55,11 +60,15 @@ private:
     void TakeSharedFormula(std::optional<std::uint32_t> index, Cell& cell, CellPosition position);
     void SetFormula(Cell& cell, const HashedString* formula);
     ConvertedFormula ConvertFormula(std::u16string_view text, Cell& cell, CellPosition position);
+    const HashedString* WithExternalPaths(ExcelFormulas::Formula& formula, const HashedString& numbered,
+                                          CellPosition position);
 
     SheetTable& table;
     Workbook& workbook;
     const RelationshipList& relationships;
     SharedFormulas sharedFormulas;
+    /// The text of each formula that names another workbook, as it names it, to the text that the host is given.
+    std::map<const HashedString*, const HashedString*> textsWithPaths;
     SubtreeSkipper skipper;
     std::u16string scratch;
 };
