@@ -54,6 +54,12 @@ TEST(Limits, AVeryLongNumberFormatStillShows) {
     EXPECT_EQ(document.rows.at(0).at(0).text, u"1.50" + std::u16string(300, u'-'));
 }
 
+TEST(Limits, StrayEndTagsCostNoWalkDownTheOpenElements) {
+    // The paragraphs stop every stray end tag, and the end tags match none of them: the sheet packs into 64 KB.
+    const std::string rows = RowOf(TextCell("A1", "a")) + Repeated("<p>", 505) + Repeated("</x>", 16'000'000);
+    EXPECT_EQ(ImportSheet({SheetData(rows)}).rows.at(0).at(0).text, u"a");
+}
+
 TEST(Limits, WhatTheHostCannotCountFailsAndLeavesNoBlock) {
     const std::string sharedRow = RowOf("<c t='s'><v>0</v></c>");
     std::string formulas;

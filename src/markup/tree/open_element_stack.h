@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "common/result_codes.h"
 #include "markup/dom/element.h"
@@ -16,10 +18,16 @@ enum class ScopeKind : std::uint32_t { Default = 0, ListItem = 1, Button = 2, Ta
 
 /// The stack of open elements. Index 0 is the bottom, the html element, which no operation removes. Elements are told
 /// apart by tag id, whatever their namespace.
+///
+/// The end-tag rules ask where the nearest element of some kind is. An end tag that matches nothing would walk the
+/// whole stack for its answer, and a small file can hold millions of them, so each entry is linked to the nearest one
+/// below it of each kind that those rules ask for, and each such question is answered without a walk.
 class OpenElementStack {
 public:
     /// Bounds the cost of every walk down the stack and up the tree.
     static constexpr std::size_t kMaxOpenElements = 512;
+
+    OpenElementStack() { topmostOfTag.fill(kNoEntry); }
 
     std::size_t size() const { return count; }
     Element& operator[](std::size_t index) const { return *elements[index]; }
@@ -43,11 +51,22 @@ public:
     bool HasElementInScope(TagId id, ScopeKind kind = ScopeKind::Default) const;
     bool HasHeadingInScope() const;
 
+    /// The topmost entry that has the tag id `id` or is special; 0 when there is none.
+    std::size_t FindTopmostOfTagOrSpecial(TagId id) const {
+        const std::int16_t special = count > 0 ? links[count - 1].specialAtOrBelow : kNoEntry;
+        return static_cast<std::size_t>(std::max<std::int16_t>({topmostOfTag[TagSlot(id)], special, 0}));
+    }
+
+    /// The topmost entry that is in the HTML namespace or whose local name, with A-Z lower-cased, is `name`.
+    std::optional<std::size_t> FindTopmostHtmlOrNamed(std::u16string_view name);
+
     /// Fails with FilterResult::Failed when the stack is full. So does InsertAt.
     void PushOpenElement(Element& element) {
         if (count == kMaxOpenElements)
             Fail(QuorvaneFilters::FilterResult::Failed);
-        currentNode = elements[count++] = &element;
+        elements[count] = &element;
+        Link(count++);
+        currentNode = &element;
     }
     void InsertAt(std::size_t index, Element& element);
     void ReplaceAt(std::size_t index, Element& element);
@@ -55,7 +74,7 @@ public:
     /// Removes the entry at `index` and all above it.
     void PopFrom(std::size_t index) {
         if (index < count) {
-            count = std::max<std::size_t>(index, 1);
+            UnlinkFrom(std::max<std::size_t>(index, 1));
             currentNode = elements[count - 1];
         }
     }
@@ -76,11 +95,74 @@ public:
     void GenerateAllImpliedEndTags() { GenerateImpliedEndTags({}); }
 
 private:
+    static constexpr std::int16_t kNoEntry = -1;
+    static constexpr std::size_t kNameBuckets = 64;
+
+    /// For each entry, the nearest entries at or below it of the kinds that the end-tag rules look for.
+    struct EntryLinks {
+        std::int16_t htmlAtOrBelow;     ///< In the HTML namespace.
+        std::int16_t specialAtOrBelow;  ///< Of the special category.
+        std::int16_t sameTagBelow;      ///< With the same tag id.
+        std::int16_t sameNameBelow;     ///< With the same lower-cased local name; only below `namesIndexed`.
+    };
+    static constexpr EntryLinks kNoLinks = {kNoEntry, kNoEntry, kNoEntry, kNoEntry};
+
+    /// Unknown, which is -1, comes first.
+    static std::size_t TagSlot(TagId id) {
+        const int slot = static_cast<int>(id) + 1;
+        return static_cast<std::size_t>(slot);
+    }
+
     void ClearBackTo(const TagSet& context);
+
+    void Link(std::size_t index) {
+        const Element& element = *elements[index];
+        const auto here = static_cast<std::int16_t>(index);
+        const EntryLinks below = index > 0 ? links[index - 1] : kNoLinks;
+        links[index] = {
+            .htmlAtOrBelow = element.namespaceNumber == NamespaceNumber::Html ? here : below.htmlAtOrBelow,
+            .specialAtOrBelow = element.Category() == ElementCategory::Special ? here : below.specialAtOrBelow,
+            .sameTagBelow = std::exchange(topmostOfTag[TagSlot(element.TagId())], here),
+            .sameNameBelow = kNoEntry,
+        };
+    }
+    void LinkFrom(std::size_t index);
+    /// Removes the links of the entry at `index` and all above it, and those entries with them.
+    void UnlinkFrom(std::size_t index) {
+        for (std::size_t entry = count; entry-- > index;) {
+            topmostOfTag[TagSlot(elements[entry]->TagId())] = links[entry].sameTagBelow;
+            if (entry < namesIndexed)
+                UnindexName(entry);
+        }
+        count = index;
+        namesIndexed = std::min(namesIndexed, index);
+    }
+
+    // The names are indexed only when an end tag asks, since as a rule the current node answers it.
+    void IndexNames();
+    void UnindexName(std::size_t index);
+    struct NameSlot {
+        std::int16_t* place;
+        bool found;
+    };
+    /// Where `name` is or would go among `topmostOfName`.
+    NameSlot FindNameSlot(std::u16string_view name);
+    /// Names that are alike once lower-cased share a bucket.
+    static std::size_t NameBucket(std::u16string_view name);
 
     Element* currentNode = nullptr;
     std::size_t count = 0;
     std::array<Element*, kMaxOpenElements> elements{};
+    std::array<EntryLinks, kMaxOpenElements> links{};
+    /// By TagSlot: the topmost entry with that tag id.
+    std::array<std::int16_t, ElementNameTable.size() + 1> topmostOfTag;
+    /// The topmost entry of each lower-cased local name among the lowest `namesIndexed` entries, in the order of those
+    /// names.
+    std::array<std::int16_t, kMaxOpenElements> topmostOfName{};
+    std::size_t nameCount = 0;
+    std::size_t namesIndexed = 0;
+    /// How many indexed entries have a name of each bucket, so that most names that are not there need no search.
+    std::array<std::uint16_t, kNameBuckets> namesInBucket{};
 };
 
 }  // namespace Parsers
