@@ -121,6 +121,19 @@ TEST(Road, RelationshipPartsMayHaveAnotherExtension) {
     EXPECT_EQ(ImportBytes(Zip(parts)).document.value(), ImportBytes(Zip(EverythingWorkbook().MakeParts())).document);
 }
 
+TEST(Road, PartsMayBeInUtf16WithoutAByteOrderMark) {
+    const Parts parts = EverythingWorkbook().MakeParts();
+    for (const bool bigEndian : {false, true}) {
+        Parts wide;
+        for (const auto& [name, content] : parts) {
+            // The parts are ASCII, and only a declaration tells UTF-16 without a mark.
+            for (const char c : content.starts_with("<?") ? content : "<?xml version='1.0'?>" + content)
+                wide[name] += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        }
+        EXPECT_EQ(ImportBytes(Zip(wide)).document.value(), ImportBytes(Zip(parts)).document) << bigEndian;
+    }
+}
+
 TEST(Road, TargetsAreResolvedAgainstTheirDirectory) {
     const std::tuple<std::u16string_view, std::u16string_view, std::u16string> cases[] = {
         {u"/xl/drawings/", u"../media/a.png", u"/xl/media/a.png"},
