@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "markup/dom/markup_text.h"
+#include "common/ascii.h"
 #include "markup/tree/tag_groups.h"
 
 namespace Parsers {
@@ -68,11 +68,13 @@ bool OpenElementStack::HasHeadingInScope() const {
 std::optional<std::size_t> OpenElementStack::FindTopmostHtmlOrNamed(std::u16string_view name) {
     if (count == 0)
         return std::nullopt;
-    if (currentNode->namespaceNumber == NamespaceNumber::Html || LowercaseEquals(currentNode->Name(), name))
+    // No lower-cased name has a capital letter.
+    const bool canMatch = std::ranges::none_of(name, [](char16_t unit) { return QuorvaneFilters::IsAsciiUpper(unit); });
+    if (currentNode->namespaceNumber == NamespaceNumber::Html ||
+        (canMatch && CompareFolded(currentNode->Name(), name) == 0))
         return count - 1;
     std::int16_t topmost = links[count - 1].htmlAtOrBelow;
-    // No lower-cased name has a capital letter.
-    if (std::ranges::none_of(name, QuorvaneFilters::IsAsciiUpper)) {
+    if (canMatch) {
         if (namesIndexed < count)
             IndexNames();
         if (namesInBucket[NameBucket(name)] > 0) {

@@ -54,7 +54,8 @@ public:
     /// The topmost entry that has the tag id `id` or is special; 0 when there is none.
     std::size_t FindTopmostOfTagOrSpecial(TagId id) const {
         const std::int16_t special = count > 0 ? links[count - 1].specialAtOrBelow : kNoEntry;
-        return static_cast<std::size_t>(std::max<std::int16_t>({topmostOfTag[TagSlot(id)], special, 0}));
+        const std::int16_t topmost = std::max(topmostOfTag[TagSlot(id)], special);
+        return topmost != kNoEntry ? static_cast<std::size_t>(topmost) : 0;
     }
 
     /// The topmost entry that is in the HTML namespace or whose local name, with A-Z lower-cased, is `name`.
