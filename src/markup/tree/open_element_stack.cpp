@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "common/ascii.h"
 #include "markup/tree/tag_groups.h"
@@ -65,31 +66,11 @@ bool OpenElementStack::HasHeadingInScope() const {
     return HasInScope(*this, ScopeKind::Default, [](TagId id) { return kHeadings.Contains(id); });
 }
 
-std::optional<std::size_t> OpenElementStack::FindTopmostHtmlOrNamed(std::u16string_view name) {
-    if (count == 0)
-        return std::nullopt;
-    // No lower-cased name has a capital letter.
-    const bool canMatch = std::ranges::none_of(name, [](char16_t unit) { return QuorvaneFilters::IsAsciiUpper(unit); });
-    if (currentNode->namespaceNumber == NamespaceNumber::Html ||
-        (canMatch && CompareFolded(currentNode->Name(), name) == 0))
-        return count - 1;
-    std::int16_t topmost = links[count - 1].htmlAtOrBelow;
-    if (canMatch) {
-        if (namesIndexed < count)
-            IndexNames();
-        if (namesInBucket[NameBucket(name)] > 0) {
-            if (const NameSlot slot = FindNameSlot(name); slot.found)
-                topmost = std::max(topmost, *slot.place);
-        }
-    }
-    return topmost != kNoEntry ? std::optional<std::size_t>(topmost) : std::nullopt;
-}
-
 void OpenElementStack::InsertAt(std::size_t index, Element& element) {
     if (count == kMaxOpenElements)
         Fail(QuorvaneFilters::FilterResult::Failed);
     const std::size_t end = count;
-    UnlinkFrom(index);
+    DropFrom(index);
     std::copy_backward(elements.begin() + index, elements.begin() + end, elements.begin() + end + 1);
     elements[index] = &element;
     count = end + 1;
@@ -99,7 +80,7 @@ void OpenElementStack::InsertAt(std::size_t index, Element& element) {
 
 void OpenElementStack::ReplaceAt(std::size_t index, Element& element) {
     const std::size_t end = count;
-    UnlinkFrom(index);
+    DropFrom(index);
     elements[index] = &element;
     count = end;
     LinkFrom(index);
@@ -110,7 +91,7 @@ void OpenElementStack::EraseStackEntry(std::size_t index) {
     if (index == 0 || index >= count)
         return;
     const std::size_t end = count;
-    UnlinkFrom(index);
+    DropFrom(index);
     std::shift_left(elements.begin() + index, elements.begin() + end, 1);
     count = end - 1;
     LinkFrom(index);
@@ -156,35 +137,66 @@ void OpenElementStack::LinkFrom(std::size_t index) {
         Link(entry);
 }
 
-void OpenElementStack::IndexNames() {
-    for (; namesIndexed < count; ++namesIndexed) {
-        const auto here = static_cast<std::int16_t>(namesIndexed);
-        const std::u16string_view name = elements[namesIndexed]->Name();
+void OpenElementStack::Index() {
+    for (; indexed < count; ++indexed) {
+        const auto here = static_cast<std::int16_t>(indexed);
+        EntryLinks& entry = links[indexed];
+        entry.sameTagBelow = std::exchange(topmostOfTag[TagSlot(elements[indexed]->TagId())], here);
+
+        const std::u16string_view name = elements[indexed]->Name();
         const NameSlot slot = FindNameSlot(name);
         ++namesInBucket[NameBucket(name)];
         if (slot.found) {
-            links[namesIndexed].sameNameBelow = std::exchange(*slot.place, here);
+            entry.sameNameBelow = std::exchange(*slot.place, here);
         } else {
             std::int16_t* const end = topmostOfName.data() + nameCount;
             std::copy_backward(slot.place, end, end + 1);
             *slot.place = here;
             ++nameCount;
-            links[namesIndexed].sameNameBelow = kNoEntry;
+            entry.sameNameBelow = kNoEntry;
         }
     }
 }
 
-// The entries above `index` have left the index already, so its name's slot holds it.
-void OpenElementStack::UnindexName(std::size_t index) {
-    const std::u16string_view name = elements[index]->Name();
-    std::int16_t* const place = FindNameSlot(name).place;
-    --namesInBucket[NameBucket(name)];
-    if (links[index].sameNameBelow != kNoEntry) {
-        *place = links[index].sameNameBelow;
-    } else {
-        std::copy(place + 1, topmostOfName.data() + nameCount, place);
-        --nameCount;
+// From the top down, so that each entry is the topmost of its tag id and of its name when it leaves.
+void OpenElementStack::UnindexFrom(std::size_t index) {
+    for (; indexed > index; --indexed) {
+        const EntryLinks& entry = links[indexed - 1];
+        topmostOfTag[TagSlot(elements[indexed - 1]->TagId())] = entry.sameTagBelow;
+
+        const std::u16string_view name = elements[indexed - 1]->Name();
+        std::int16_t* const place = FindNameSlot(name).place;
+        --namesInBucket[NameBucket(name)];
+        if (entry.sameNameBelow != kNoEntry) {
+            *place = entry.sameNameBelow;
+        } else {
+            std::copy(place + 1, topmostOfName.data() + nameCount, place);
+            --nameCount;
+        }
     }
+}
+
+std::size_t OpenElementStack::FindTagOrSpecialByIndex(TagId id) {
+    if (count == 0)
+        return 0;
+    Index();
+    const std::int16_t topmost = std::max(topmostOfTag[TagSlot(id)], links[count - 1].specialAtOrBelow);
+    return topmost != kNoEntry ? static_cast<std::size_t>(topmost) : 0;
+}
+
+std::optional<std::size_t> OpenElementStack::FindHtmlOrNamedByIndex(std::u16string_view name) {
+    if (count == 0)
+        return std::nullopt;
+    std::int16_t topmost = links[count - 1].htmlAtOrBelow;
+    // No lower-cased name has a capital letter.
+    if (std::ranges::none_of(name, [](char16_t unit) { return QuorvaneFilters::IsAsciiUpper(unit); })) {
+        Index();
+        if (namesInBucket[NameBucket(name)] > 0) {
+            if (const NameSlot slot = FindNameSlot(name); slot.found)
+                topmost = std::max(topmost, *slot.place);
+        }
+    }
+    return topmost != kNoEntry ? std::optional<std::size_t>(topmost) : std::nullopt;
 }
 
 OpenElementStack::NameSlot OpenElementStack::FindNameSlot(std::u16string_view name) {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "common/result_codes.h"
 #include "markup/dom/element.h"
+#include "markup/dom/markup_text.h"
 #include "markup/dom/tag_set.h"
 
 namespace Parsers {
@@ -52,14 +52,21 @@ public:
     bool HasHeadingInScope() const;
 
     /// The topmost entry that has the tag id `id` or is special; 0 when there is none.
-    std::size_t FindTopmostOfTagOrSpecial(TagId id) const {
-        const std::int16_t special = count > 0 ? links[count - 1].specialAtOrBelow : kNoEntry;
-        const std::int16_t topmost = std::max(topmostOfTag[TagSlot(id)], special);
-        return topmost != kNoEntry ? static_cast<std::size_t>(topmost) : 0;
+    std::size_t FindTopmostOfTagOrSpecial(TagId id) {
+        // As a rule it is the current node.
+        if (count > 0 && (currentNode->TagId() == id || currentNode->Category() == ElementCategory::Special))
+            return count - 1;
+        return FindTagOrSpecialByIndex(id);
     }
 
     /// The topmost entry that is in the HTML namespace or whose local name, with A-Z lower-cased, is `name`.
-    std::optional<std::size_t> FindTopmostHtmlOrNamed(std::u16string_view name);
+    std::optional<std::size_t> FindTopmostHtmlOrNamed(std::u16string_view name) {
+        // As a rule it is the current node.
+        if (count > 0 &&
+            (currentNode->namespaceNumber == NamespaceNumber::Html || LowercaseEquals(currentNode->Name(), name)))
+            return count - 1;
+        return FindHtmlOrNamedByIndex(name);
+    }
 
     /// Fails with FilterResult::Failed when the stack is full. So does InsertAt.
     void PushOpenElement(Element& element) {
@@ -75,7 +82,7 @@ public:
     /// Removes the entry at `index` and all above it.
     void PopFrom(std::size_t index) {
         if (index < count) {
-            UnlinkFrom(std::max<std::size_t>(index, 1));
+            DropFrom(std::max<std::size_t>(index, 1));
             currentNode = elements[count - 1];
         }
     }
@@ -99,69 +106,65 @@ private:
     static constexpr std::int16_t kNoEntry = -1;
     static constexpr std::size_t kNameBuckets = 64;
 
-    /// For each entry, the nearest entries at or below it of the kinds that the end-tag rules look for.
+    /// For each entry, the nearest entries at or below it of the kinds that the end-tag rules ask for. The first two
+    /// are kept as entries are pushed. The others belong to the index of the lowest `indexed` entries, which is made
+    /// only when an end tag asks, since as a rule the current node answers it.
     struct EntryLinks {
         std::int16_t htmlAtOrBelow;     ///< In the HTML namespace.
         std::int16_t specialAtOrBelow;  ///< Of the special category.
         std::int16_t sameTagBelow;      ///< With the same tag id.
-        std::int16_t sameNameBelow;     ///< With the same lower-cased local name; only below `namesIndexed`.
+        std::int16_t sameNameBelow;     ///< With the same lower-cased local name.
     };
-    static constexpr EntryLinks kNoLinks = {kNoEntry, kNoEntry, kNoEntry, kNoEntry};
+
+    struct NameSlot {
+        std::int16_t* place;
+        bool found;
+    };
 
     /// Unknown, which is -1, comes first.
     static std::size_t TagSlot(TagId id) {
         const int slot = static_cast<int>(id) + 1;
         return static_cast<std::size_t>(slot);
     }
+    /// Names that are alike once lower-cased share a bucket.
+    static std::size_t NameBucket(std::u16string_view name);
 
     void ClearBackTo(const TagSet& context);
 
     void Link(std::size_t index) {
         const Element& element = *elements[index];
         const auto here = static_cast<std::int16_t>(index);
-        const EntryLinks below = index > 0 ? links[index - 1] : kNoLinks;
-        links[index] = {
-            .htmlAtOrBelow = element.namespaceNumber == NamespaceNumber::Html ? here : below.htmlAtOrBelow,
-            .specialAtOrBelow = element.Category() == ElementCategory::Special ? here : below.specialAtOrBelow,
-            .sameTagBelow = std::exchange(topmostOfTag[TagSlot(element.TagId())], here),
-            .sameNameBelow = kNoEntry,
-        };
+        const bool isHtml = element.namespaceNumber == NamespaceNumber::Html;
+        const bool isSpecial = element.Category() == ElementCategory::Special;
+        links[index].htmlAtOrBelow = isHtml ? here : index > 0 ? links[index - 1].htmlAtOrBelow : kNoEntry;
+        links[index].specialAtOrBelow = isSpecial ? here : index > 0 ? links[index - 1].specialAtOrBelow : kNoEntry;
     }
     void LinkFrom(std::size_t index);
-    /// Removes the links of the entry at `index` and all above it, and those entries with them.
-    void UnlinkFrom(std::size_t index) {
-        for (std::size_t entry = count; entry-- > index;) {
-            topmostOfTag[TagSlot(elements[entry]->TagId())] = links[entry].sameTagBelow;
-            if (entry < namesIndexed)
-                UnindexName(entry);
-        }
+    /// Removes the entry at `index` and all above it.
+    void DropFrom(std::size_t index) {
+        if (indexed > index)
+            UnindexFrom(index);
         count = index;
-        namesIndexed = std::min(namesIndexed, index);
     }
 
-    // The names are indexed only when an end tag asks, since as a rule the current node answers it.
-    void IndexNames();
-    void UnindexName(std::size_t index);
-    struct NameSlot {
-        std::int16_t* place;
-        bool found;
-    };
+    void Index();
+    void UnindexFrom(std::size_t index);
+    std::size_t FindTagOrSpecialByIndex(TagId id);
+    std::optional<std::size_t> FindHtmlOrNamedByIndex(std::u16string_view name);
     /// Where `name` is or would go among `topmostOfName`.
     NameSlot FindNameSlot(std::u16string_view name);
-    /// Names that are alike once lower-cased share a bucket.
-    static std::size_t NameBucket(std::u16string_view name);
 
     Element* currentNode = nullptr;
     std::size_t count = 0;
     std::array<Element*, kMaxOpenElements> elements{};
     std::array<EntryLinks, kMaxOpenElements> links{};
-    /// By TagSlot: the topmost entry with that tag id.
+
+    std::size_t indexed = 0;
+    /// By TagSlot: the topmost indexed entry with that tag id.
     std::array<std::int16_t, ElementNameTable.size() + 1> topmostOfTag;
-    /// The topmost entry of each lower-cased local name among the lowest `namesIndexed` entries, in the order of those
-    /// names.
+    /// The topmost indexed entry of each lower-cased local name, in the order of those names.
     std::array<std::int16_t, kMaxOpenElements> topmostOfName{};
     std::size_t nameCount = 0;
-    std::size_t namesIndexed = 0;
     /// How many indexed entries have a name of each bucket, so that most names that are not there need no search.
     std::array<std::uint16_t, kNameBuckets> namesInBucket{};
 };
