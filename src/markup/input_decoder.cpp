@@ -17,9 +17,16 @@ namespace Platform = QuorvaneFilters::Platform;
 constexpr std::uint8_t kUtf16LittleEndianMark[] = {0xFF, 0xFE};
 constexpr std::uint8_t kUtf16BigEndianMark[] = {0xFE, 0xFF};
 constexpr std::uint8_t kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
+// "<?" in UTF-16 of either order: how an XML entity in UTF-16 without a mark begins (the XML standard, appendix F).
+constexpr std::uint8_t kUtf16BigEndianSignature[] = {0x00, 0x3C, 0x00, 0x3F};
+constexpr std::uint8_t kUtf16LittleEndianSignature[] = {0x3C, 0x00, 0x3F, 0x00};
+
+bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> start) {
+    return bytes.size() >= start.size() && std::ranges::equal(bytes.first(start.size()), start);
+}
 
 bool SkipMark(std::span<std::uint8_t>& bytes, std::span<const std::uint8_t> mark) {
-    if (bytes.size() < mark.size() || !std::ranges::equal(bytes.first(mark.size()), mark))
+    if (!StartsWith(bytes, mark))
         return false;
     bytes = bytes.subspan(mark.size());
     return true;
@@ -67,7 +74,8 @@ std::u16string_view InputDecoder::Decode() {
         Fail(QuorvaneFilters::FilterResult::Failed);
     if (!DecodeByByteOrderMark()) {
         const EncodingLabel* label = EncodingPrescan(inputBytes);
-        const bool decoded = label != nullptr && DecodeWithCodePage(label->codePage, label->fallbackCodePage);
+        const bool decoded =
+            label != nullptr ? DecodeWithCodePage(label->codePage, label->fallbackCodePage) : DecodeByXmlSignature();
         const std::uint32_t lastResort = mode == ParserMode::Xml ? Platform::kUtf8CodePage : Platform::kAnsiCodePage;
         if (!decoded && !DecodeWithCodePage(lastResort))
             Fail(QuorvaneFilters::FilterResult::Failed);
@@ -87,6 +95,16 @@ bool InputDecoder::DecodeByByteOrderMark() {
         return false;
     else if (!inputBytes.empty() && !DecodeWithCodePage(Platform::kUtf8CodePage))
         Fail(QuorvaneFilters::FilterResult::Failed);
+    return true;
+}
+
+bool InputDecoder::DecodeByXmlSignature() {
+    if (mode != ParserMode::Xml)
+        return false;
+    const bool bigEndian = StartsWith(inputBytes, kUtf16BigEndianSignature);
+    if (!bigEndian && !StartsWith(inputBytes, kUtf16LittleEndianSignature))
+        return false;
+    TakeUtf16(bigEndian);
     return true;
 }
 

@@ -14,13 +14,15 @@ class InputDecoder {
 public:
     InputDecoder(std::span<std::uint8_t> bytes, ParserMode mode) : inputBytes(bytes), mode(mode) {}
 
-    /// Call once. The encoding is that of a byte-order mark, else of a meta tag, else UTF-8 (in Html mode the ANSI code
-    /// page). UTF-16 input is rewritten in place, so the text lives as long as both the decoder and the bytes.
+    /// Call once. The encoding is that of a byte-order mark, else of a meta tag, else in Xml mode UTF-16 when the first
+    /// two units are "<?" in either byte order, else UTF-8 (in Html mode the ANSI code page). UTF-16 input is rewritten
+    /// in place, so the text lives as long as both the decoder and the bytes.
     /// Fails with FilterResult::Failed when nothing can be decoded.
     std::u16string_view Decode();
 
 private:
     bool DecodeByByteOrderMark();
+    bool DecodeByXmlSignature();
     void TakeUtf16(bool bigEndian);
     bool DecodeWithCodePage(std::uint32_t codePage, std::uint32_t fallbackCodePage = 0);
 

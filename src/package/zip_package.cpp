@@ -1,12 +1,23 @@
 #include "package/zip_package.h"
 
+#include <algorithm>
+
+#include "common/ascii.h"
 #include "common/byte_order.h"
 
 namespace QuorvaneFilters::Packaging {
+namespace {
+
+bool LessWithoutCase(std::string_view a, std::string_view b) {
+    return std::ranges::lexicographical_compare(a, b, {}, ToAsciiLower<char>, ToAsciiLower<char>);
+}
+
+}  // namespace
 
 bool ZipPackage::Open(std::span<const std::uint8_t> data) {
     bytes = data;
     members.clear();
+    namesWithoutCase.clear();
     if (data.size() <= sizeof end)
         return false;
     // Thousands of forged end records could each send the search through one long directory. One entry for each byte
@@ -16,7 +27,9 @@ bool ZipPackage::Open(std::span<const std::uint8_t> data) {
         if (IsValidEndOfCentralDirectory(offset)) {
             end = LoadRecord<EndOfCentralDirectory>(&data[offset]);
             bytes = data.first(offset + sizeof end);
-            return ReadCentralDirectory();
+            const bool read = ReadCentralDirectory();
+            std::ranges::stable_sort(namesWithoutCase, LessWithoutCase);
+            return read;
         }
     }
     return false;
@@ -27,6 +40,15 @@ const Part* ZipPackage::GetPart(std::string_view utf8Name) const {
         utf8Name.remove_prefix(1);
     const auto member = members.find(utf8Name);
     return member != members.end() ? &member->second : nullptr;
+}
+
+const Part* ZipPackage::GetPartWithoutCase(std::string_view utf8Name) const {
+    if (utf8Name.starts_with('/'))
+        utf8Name.remove_prefix(1);
+    const auto name = std::ranges::lower_bound(namesWithoutCase, utf8Name, LessWithoutCase);
+    if (name == namesWithoutCase.end() || LessWithoutCase(utf8Name, *name))
+        return nullptr;
+    return &members.find(*name)->second;
 }
 
 bool ZipPackage::IsValidEndOfCentralDirectory(std::size_t offset) {
@@ -64,8 +86,9 @@ bool ZipPackage::ReadCentralDirectory() {
         if (entry.signature != ZipSignature::CentralEntry)
             return entry.signature == ZipSignature::DigitalSignature;
         Part part;
-        if (part.ReadHeaders(bytes.subspan(at), bytes.subspan(entry.localHeaderOffset)) == HeaderStatus::Ok)
-            members.try_emplace(part.Name(), part);
+        if (part.ReadHeaders(bytes.subspan(at), bytes.subspan(entry.localHeaderOffset)) == HeaderStatus::Ok &&
+            members.try_emplace(part.Name(), part).second)
+            namesWithoutCase.push_back(part.Name());
         at += entry.TotalLength();
     }
     return true;

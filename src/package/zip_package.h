@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "package/part.h"
 #include "package/zip_records.h"
@@ -19,6 +20,9 @@ public:
 
     /// The member of exactly that name, less one leading '/'; null when there is none.
     const Part* GetPart(std::string_view utf8Name) const;
+    /// The same, but the names are compared without regard to ASCII case. Of several such members, the one that the
+    /// directory lists first.
+    const Part* GetPartWithoutCase(std::string_view utf8Name) const;
 
     const std::map<std::string_view, Part>& Members() const { return members; }
 
@@ -28,7 +32,8 @@ private:
 
     EndOfCentralDirectory end;
     std::map<std::string_view, Part> members;
-    std::span<const std::uint8_t> bytes;  ///< Once open, without what follows the end record.
+    std::vector<std::string_view> namesWithoutCase;  ///< The members' names, ordered as if A-Z were lower case.
+    std::span<const std::uint8_t> bytes;             ///< Once open, without what follows the end record.
     std::size_t entriesLeftToCheck = 0;
 };
 

@@ -1,10 +1,12 @@
 // From a package to its parts: content types, relationships, the workbook part, and the failures on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <tuple>
 
+#include "common/ascii.h"
 #include "common/color.h"
 #include "common/unicode.h"
 #include "import/parsers/content_type_parser.h"
@@ -125,6 +127,31 @@ TEST(Road, RelationshipPartsMayHaveAnotherExtension) {
         parts[name.ends_with(".rels") ? name.substr(0, name.size() - 4) + "links" : name] = content;
     Replace(parts["[Content_Types].xml"], "'rels'", "'links'");
     EXPECT_EQ(ImportBytes(Zip(parts)).document.value(), ImportBytes(Zip(EverythingWorkbook().MakeParts())).document);
+}
+
+TEST(Road, PartsAreFoundWithoutRegardToTheCaseOfTheirNames) {
+    const Parts parts = EverythingWorkbook().MakeParts();
+    Parts stored;
+    for (const auto& [name, content] : parts) {
+        std::string spelling = name;
+        std::ranges::transform(spelling, spelling.begin(), [](char c) { return c == '/' ? '\\' : ToAsciiUpper(c); });
+        stored[spelling] = content;
+    }
+    EXPECT_EQ(ImportBytes(Zip(stored)).document.value(), ImportBytes(Zip(parts)).document);
+    EXPECT_EQ(SheetNames(Zip(stored)), Names{u"Sheet1"});
+}
+
+TEST(Road, PartsMayBeInUtf16WithoutAByteOrderMark) {
+    const Parts parts = EverythingWorkbook().MakeParts();
+    for (const bool bigEndian : {false, true}) {
+        Parts wide;
+        for (const auto& [name, content] : parts) {
+            // The parts are ASCII, and only a declaration tells UTF-16 without a mark.
+            for (const char c : content.starts_with("<?") ? content : "<?xml version='1.0'?>" + content)
+                wide[name] += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        }
+        EXPECT_EQ(ImportBytes(Zip(wide)).document.value(), ImportBytes(Zip(parts)).document) << bigEndian;
+    }
 }
 
 TEST(Road, TargetsAreResolvedAgainstTheirDirectory) {

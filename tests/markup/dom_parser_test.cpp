@@ -62,6 +62,7 @@ TEST_F(XmlParse, RecoversFromMalformedOnes) {
         {"<r><Foo><p></Foo><c/></r><d/>", "r(Foo(p(c))) d"},
         {"<r><c></col><d></x><e/>", "r(c(d e))"},
         {"<r><a:x><b:x></a:x><c/>", "r(a:x(b:x c))"},
+        {"<r><X><q><x><w></x></x><z/>", "r(X(q(x(w))) z)"},
         {"<r>a</body><lost/></html>b", "r('a')"},
         {"<![CDATA[a]]><r><!DOCTYPE a><![CDATA[b]]", "r('b]]')"},
         {"<r><c a='1", "r"},

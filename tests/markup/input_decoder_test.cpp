@@ -33,6 +33,10 @@ TEST(InputDecoder, ChoosesTheEncodingAndNormalisesLineEnds) {
         {"\xEF\xBB\xBF<meta charset=koi8-r>\xC3\xA9", "<meta charset=koi8-r>{e9}"},
         {"<meta charset=koi8-r>\xC1", "<meta charset=koi8-r>{430}"},
         {"<?xml encoding='windows-1252'?>\xC3\xA9", "<?xml encoding='windows-1252'?>{e9}"},
+        {"\0<\0?\0x\x20\xAC"s, "<?x{20ac}"},
+        {"<\0?\0\r\0\n\0x"s, "<?{a}"},
+        {"<\0?"s, "<{0}?"},
+        {"<\0!\0"s, "<{0}!{0}"},
         {"a\rb\r\nc\r\r\n\n\1\0\r"s, "a{a}b{a}c{a}{a}{a}{1}{0}{a}"},
     };
     for (const auto& [bytes, expected] : cases)
@@ -52,6 +56,7 @@ TEST(InputDecoder, ReadsUtf16AtAnOddAddress) {
 
 TEST(InputDecoder, HtmlModeFallsBackToTheAnsiCodePageAndDropsControls) {
     EXPECT_EQ(Decoded("\x01\x08\x0E\x0F\x1D\x1E\xE9\x81", ParserMode::Html), "{e}{1e}{e9}");
+    EXPECT_EQ(Decoded("<\0?\0"s, ParserMode::Html), "<{0}?{0}");
 }
 
 TEST(InputDecoder, FallsBackWhenTheSystemRefusesAndFailsWhenNothingIsLeft) {

@@ -13,25 +13,34 @@ namespace {
 using namespace QuorvaneFilters::Testing;
 using QuorvaneFilters::LoadRecord;
 
-TEST(WriteMarkup, WritesWhatWasParsed) {
+/// The document, or in Xml mode the root element without the implied html and body around it.
+std::u16string ParsedAndWritten(ParserMode mode, std::u16string_view markup, bool wholeDocument = true) {
+    Document document(mode);
+    ErrorLog errors;
+    BuildTree(document, markup, errors);
+    std::u16string out;
+    (wholeDocument ? static_cast<const Node&>(document) : *document.Body()->FirstChild()).WriteMarkup(out);
+    return out;
+}
+
+TEST(WriteMarkup, WritesWhatParsesIntoTheSameTree) {
     const struct {
         ParserMode mode;
         std::u16string_view markup;
         std::string_view written;
     } cases[] = {
         {ParserMode::Xml,
-         u"<x:r b='\"<&amp;' a=''><e/><e></e>&lt;\"&nbsp;<!--c--><style>&gt;</style><link>t</link></x:r>",
-         R"(<html><head></head><body><x:r a="" b="&quot;<&amp;"><e/><e></e>&lt;"&#160;<!--c--><style>&gt;</style><link>t</link></x:r></body></html>)"},
+         u"<x:r b='\"<&amp;' "
+         u"a=''><e/><e></e>&lt;\"&nbsp;<!--c--><style>&gt;</style><link>t</link><col></col><br/></x:r>",
+         R"(<html><head></head><body><x:r a="" b="&quot;<&amp;"><e/><e></e>&lt;"&#160;<!--c--><style>&gt;</style><link>t</link><col></col><br/></x:r></body></html>)"},
         {ParserMode::Html, u"<!doctype a><style>></style><br><pre>a</pre><svg xml:lang=b>",
          R"(<!DOCTYPE a><html><head><style>></style></head><body><br><pre>{a}a</pre><svg xml:lang="b"></svg></body></html>)"},
     };
     for (const auto& [mode, markup, written] : cases) {
-        Document document(mode);
-        ErrorLog errors;
-        BuildTree(document, markup, errors);
-        std::u16string out;
-        document.WriteMarkup(out);
-        EXPECT_EQ(Visible(out), written);
+        EXPECT_EQ(Visible(ParsedAndWritten(mode, markup)), written);
+        const bool wholeDocument = mode == ParserMode::Html;
+        const std::u16string out = ParsedAndWritten(mode, markup, wholeDocument);
+        EXPECT_EQ(ParsedAndWritten(mode, out, wholeDocument), out);
     }
 }
 

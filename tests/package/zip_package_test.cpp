@@ -42,15 +42,33 @@ TEST(ZipPackage, PartsAreFoundUnderTheSpellingsThatWritersProduce) {
     const Bytes bytes = BuildZip({{"xl/a.xml", "first"},
                                   {"xl/a.xml", "second"},
                                   {"xl\\w\\b.xml", "b", Stored},
+                                  {"XL/STRINGS.XML", "S"},
                                   {"xl/Strings.xml", "s"},
                                   {"Top.xml", "t"},
                                   {"xl/é\uFFFD.xml", "é"},
                                   {"empty", "", Stored},
-                                  {"deflated", ""}});
+                                  {"deflated", ""},
+                                  {"[content_types].xml", "lower"},
+                                  {"[CONTENT_TYPES].XML", "upper"}});
+    // Without regard to case only when every other spelling misses, and then the member that is listed first.
     const std::pair<std::u16string_view, std::string> cases[] = {
-        {u"/xl/a.xml", "first"},   {u"xl/A.xml", "first"}, {u"/xl/w/b.xml", "b"}, {u"/xl/strings.xml", "s"},
-        {u"/xl/é\xDC00.xml", "é"}, {u"empty", ""},         {u"deflated", ""},     {u"/XL/a.xml", "no part"},
-        {u"top.xml", "no part"},   {u"/xl/", "no part"},   {u"", "no part"},
+        {u"/xl/a.xml", "first"},
+        {u"xl/A.xml", "first"},
+        {u"/xl/w/b.xml", "b"},
+        {u"/xl/strings.xml", "s"},
+        {u"/XL/STRINGS.XML", "S"},
+        {u"/xl/é\xDC00.xml", "é"},
+        {u"empty", ""},
+        {u"deflated", ""},
+        {u"/XL/a.xml", "first"},
+        {u"/XL/W/B.XML", "b"},
+        {u"xl/strings.XML", "S"},
+        {u"top.xml", "t"},
+        {u"[Content_Types].xml", "lower"},
+        {u"/xl/", "no part"},
+        {u"", "no part"},
+        {u"/xl/é\xDC00.XML", "é"},
+        {u"/xl/É\xDC00.xml", "no part"},
     };
     for (const auto& [name, content] : cases)
         EXPECT_EQ(Read(bytes, name), content) << ToUtf8(name);

@@ -26,7 +26,7 @@ bool IsInXmlDocument(const Node& node) {
 
 class MarkupWriter {
 public:
-    MarkupWriter(std::u16string& out, bool allowsRawText) : out(out), allowsRawText(allowsRawText) {}
+    MarkupWriter(std::u16string& out, bool inXmlDocument) : out(out), inXmlDocument(inXmlDocument) {}
 
     /// Writes what stands before the node's children. False when that is all of it.
     bool Open(const Node& node) {
@@ -73,8 +73,10 @@ private:
             out.append(u"=\"").append(EscapeMarkupText(attribute.Value(), EscapeMode::Attribute)).append(u"\"");
         }
         out += element.IsEmptyElementTag() ? u"/>" : u">";
-        // Only XML can give a void element children, and they must not be lost.
-        if (element.IsEmptyElementTag() || (kVoidElements.Contains(element.TagId()) && !element.HasChildren()))
+        // In XML an element of a void name may have children, and one without them is read back as empty only with
+        // its end tag: a start tag alone would take in what follows.
+        if (element.IsEmptyElementTag() ||
+            (!inXmlDocument && kVoidElements.Contains(element.TagId()) && !element.HasChildren()))
             return false;
         if (kLineFeedElements.Contains(element.TagId()))
             out += u'\n';
@@ -83,14 +85,14 @@ private:
 
     void WriteText(const TextNode& text) {
         const Element* const parent = AsElement(text.Parent());
-        if (allowsRawText && parent != nullptr && kRawTextElements.Contains(parent->TagId()))
+        if (!inXmlDocument && parent != nullptr && kRawTextElements.Contains(parent->TagId()))
             out += text.Data();
         else
             out += EscapeMarkupText(text.Data(), EscapeMode::Text);
     }
 
     std::u16string& out;
-    bool allowsRawText;
+    bool inXmlDocument;
 };
 
 }  // namespace
@@ -116,7 +118,7 @@ std::u16string EscapeMarkupText(std::u16string_view text, EscapeMode mode) {
 }
 
 void Node::WriteMarkup(std::u16string& out) const {
-    MarkupWriter writer(out, !IsInXmlDocument(*this));
+    MarkupWriter writer(out, IsInXmlDocument(*this));
     if (!writer.Open(*this))
         return;
     const Node* open = this;

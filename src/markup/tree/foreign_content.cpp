@@ -70,9 +70,7 @@ void TreeConstructor::ProcessEndTagInForeignContent(TagToken& tag) {
     const std::u16string_view name = tag.Name();
     if (CurrentNode()->Name() != name)
         Report(Error::EndTagNameDiffersInForeignContent, tag);
-    const auto index = openElements.FindTopmost([name](const Element& element) {
-        return element.namespaceNumber == NamespaceNumber::Html || LowercaseEquals(element.Name(), name);
-    });
+    const auto index = openElements.FindTopmostHtmlOrNamed(name);
     if (!index)
         tag.ignored = true;
     else if (openElements[*index].namespaceNumber == NamespaceNumber::Html)

@@ -93,11 +93,9 @@ void TreeConstructor::ProcessHeadingEndTag(TagToken& tag) {
 // elements of an XML document, in which the nearest unknown element is the right one.
 void TreeConstructor::ProcessOtherEndTagInBody(TagToken& tag) {
     const TagId id = tag.TagId();
-    const auto stopsWalk = [id](const Element& element) {
-        return element.TagId() == id || element.Category() == ElementCategory::Special;
-    };
-    // The html element at the bottom is special, so the walk stops there at the latest.
-    const std::size_t index = openElements.FindTopmost(stopsWalk).value_or(0);
+    // The walk down from the current node stops at the first element with that tag id or of the special category, and
+    // the html element at the bottom is special.
+    const std::size_t index = openElements.FindTopmostOfTagOrSpecial(id);
     if (openElements[index].TagId() != id)
         return Ignore(Error::EndTagBlockedBySpecialElement, tag);
     if (index == 0) {
