@@ -1,6 +1,8 @@
 /* The Quorvane spreadsheet filter: workbook import, formulas and number formats for a word-processing host.
  *
  * - One call at a time in a process. Every call runs to its end on the caller's thread and throws nothing.
+ * - QV_Import, QV_Export, GetFilterInfo and GetDocumentPartNames need 256 KiB of the thread's stack left when they are
+ *   called. With less they do nothing and answer QV_FAILED, or NULL.
  * - Texts are NUL-terminated UTF-16 on every system. On Windows, char16_t and wchar_t convert by a cast.
  * - Whatever a call hands out is the caller's: free blocks with GlobalFree and strings with SysFreeString. Outside
  *   Windows, <qvsheet/qvplatform.h> declares them.

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "platform/stack.h"
+
 namespace QuorvaneFilters {
 namespace {
 
@@ -27,8 +29,11 @@ std::span<const std::uint8_t> BufferOf(const void* data, std::uint32_t size) {
 
 template <typename Body>
 QvResult QvFilter::Guarded(Body body) const noexcept {
+    if (Platform::StackLeft() < kStackNeededByAFilter)
+        return QV_FAILED;
     try {
-        return static_cast<QvResult>(CatchingFaults(body));
+        const FilterResult result = CatchingFaults(body);
+        return static_cast<QvResult>(faulted ? FilterResult::Failed : result);
     } catch (int code) {
         return static_cast<QvResult>(code);
     } catch (const std::bad_alloc&) {
@@ -43,7 +48,7 @@ FilterResult QvFilter::WithCallerSettings(FilterSettings* pSettings, Body body) 
     if (pSettings != nullptr)
         settings = *pSettings;
     const FilterResult result = body();
-    if (pSettings != nullptr)
+    if (pSettings != nullptr && !faulted)
         *pSettings = settings;
     return result;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "common/non_copyable.h"
 #include "common/result_codes.h"
@@ -9,6 +11,11 @@
 #include "qvsheet/qvsheet.h"
 
 namespace QuorvaneFilters {
+
+/// The stack that the four exports of a filter ask to have left when they are called, as qvsheet.h tells the host.
+/// The deepest import takes less than half of it. An overflow could strike where nothing can be undone, inside the
+/// heap for one, so with less they answer at once.
+inline constexpr std::size_t kStackNeededByAFilter = std::size_t{256} << 10;
 
 /// What GetDocumentPartNames is to list.
 enum class PartKind : std::uint32_t { Sheets = 1 };
@@ -41,12 +48,20 @@ protected:
     virtual std::uint16_t GetInfoField24() const = 0;
     virtual HGLOBAL GetDocumentPartNames(Bytes data, PartKind kind) = 0;
 
-    /// Returns body(), and fails with FilterResult::Failed on a machine fault inside it. A fault runs no destructors
-    /// of `body`, so whoever holds a lock or memory calls this again around the work that it does with them.
+    /// Returns body(), or a failure when a machine fault ended it: FilterResult::Failed, or an empty answer. A fault
+    /// runs no destructors of `body`, so whoever holds a lock or memory calls this again around the work that it
+    /// does with them. After a fault nothing is thrown, and the call answers QV_FAILED whatever its frames return.
     template <typename Body>
     auto CatchingFaults(Body body) const {
-        decltype(body()) result{};
-        Platform::TranslateStructuredException(translatorGuard, [&] { result = body(); });
+        using Result = decltype(body());
+        Result result{};
+        if (!Platform::TranslateStructuredException(translatorGuard, [&] { result = body(); })) {
+            faulted = true;
+            if constexpr (std::is_same_v<Result, FilterResult>)
+                result = FilterResult::Failed;
+            else
+                result = Result{};
+        }
         return result;
     }
 
@@ -67,6 +82,7 @@ private:
 
     FilterInfo info{};
     Platform::SeTranslatorGuard translatorGuard;
+    mutable bool faulted = false;  ///< Set by CatchingFaults for the rest of the call.
 };
 
 }  // namespace QuorvaneFilters

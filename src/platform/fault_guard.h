@@ -27,16 +27,19 @@ private:
     void* signalStack = nullptr;  ///< Lent to a thread that had none, where faults arrive as signals.
 };
 
-/// Runs `body` and turns a machine fault inside it, a stack overflow included, into a throw of the integer QV_FAILED.
+/// Runs `body`, and answers false when a machine fault, a stack overflow included, ended it.
 ///
 /// The frames of `body` are abandoned without their destructors, since a fault can strike where the compiler expects
-/// no exception. Calls nest: keep what must be released outside the innermost one.
+/// no exception. Nothing is thrown or allocated on the way back either: the fault may have struck inside the heap,
+/// whose lock is then still held. Calls nest: keep what must be released outside the innermost one.
 template <typename Body>
-void TranslateStructuredException(const SeTranslatorGuard& guard, Body body) {
-    if constexpr (!kCatchesMachineFaults)
+bool TranslateStructuredException(const SeTranslatorGuard& guard, Body body) {
+    if constexpr (!kCatchesMachineFaults) {
         body();
-    else if (!guard.Survives([](void* erased) { (*static_cast<Body*>(erased))(); }, &body))
-        throw int{QV_FAILED};
+        return true;
+    } else {
+        return guard.Survives([](void* erased) { (*static_cast<Body*>(erased))(); }, &body);
+    }
 }
 
 }  // namespace QuorvaneFilters::Platform

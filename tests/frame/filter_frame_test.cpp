@@ -7,6 +7,8 @@
 #include "support/fake_system.h"
 #include "support/faults.h"
 #include "support/host.h"
+#include "support/small_stack.h"
+#include "support/workbook_builder.h"
 
 namespace QuorvaneFilters {
 namespace {
@@ -170,6 +172,30 @@ TEST_F(FilterFrame, EveryOfferedNumberFormatIsValid) {
     std::uint32_t position = 0;
     for (const std::u16string& code : codes)
         EXPECT_EQ(ValidateNumberFormat(code.c_str(), &position), QV_OK);
+}
+
+// An overflow could strike inside the heap and leave its lock held, so that the answer to it would never come.
+TEST_F(FilterFrame, OnAStackTooSmallNothingStarts) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows gives no thread a stack that small.";
+#endif
+    RunOnStack(16 * 1024, [this] {
+        EXPECT_EQ(Import(nullptr, nullptr, "buffer", 3), "9");
+        EXPECT_EQ(filter.RunGetDocumentPartNames(nullptr, nullptr, "buffer", 3), nullptr);
+    });
+    EXPECT_EQ(filter.received, "");
+    EXPECT_EQ(Import(nullptr, nullptr, "buffer", 3), "buf");
+}
+
+TEST(FilterStack, AnImportOnAStackTooSmallAnswersAtOnceAndTheNextOneRuns) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows gives no thread a stack that small.";
+#endif
+    const Bytes package = Zip(EverythingWorkbook().MakeParts());
+    QvResult onSmallStack = QV_OK;
+    RunOnStack(16 * 1024, [&] { onSmallStack = ImportBytes(package).code; });
+    EXPECT_EQ(onSmallStack, QV_FAILED);
+    EXPECT_EQ(ImportBytes(package).code, QV_OK);
 }
 
 }  // namespace

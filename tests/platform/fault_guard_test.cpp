@@ -19,25 +19,15 @@ void DivideByZero() {
     number = 7 / number;  // NOLINT(clang-analyzer-core.DivideZero)
 }
 
-template <typename Body>
-int ThrownBy(const SeTranslatorGuard& guard, Body body) {
-    try {
-        TranslateStructuredException(guard, body);
-        return 0;
-    } catch (int code) {
-        return code;
-    }
-}
-
-TEST(FaultGuard, EveryKindOfFaultIsThrownAsNineAgainAndAgain) {
+TEST(FaultGuard, EveryKindOfFaultIsCaughtAgainAndAgain) {
     if (!kCatchesMachineFaults)
         GTEST_SKIP();
     for (int round = 0; round < 3; ++round) {
         const SeTranslatorGuard guard;
-        EXPECT_EQ(ThrownBy(guard, Testing::CauseFault), 9);
-        EXPECT_EQ(ThrownBy(guard, DivideByZero), 9);
-        EXPECT_EQ(ThrownBy(guard, [] { Overflow(0); }), 9);
-        EXPECT_EQ(ThrownBy(guard, [] {}), 0);
+        EXPECT_FALSE(TranslateStructuredException(guard, Testing::CauseFault));
+        EXPECT_FALSE(TranslateStructuredException(guard, DivideByZero));
+        EXPECT_FALSE(TranslateStructuredException(guard, [] { Overflow(0); }));
+        EXPECT_TRUE(TranslateStructuredException(guard, [] {}));
     }
 }
 
@@ -45,15 +35,15 @@ TEST(FaultGuard, TheInnermostCallCatchesAndExceptionsPassThrough) {
     if (!kCatchesMachineFaults)
         GTEST_SKIP();
     const SeTranslatorGuard guard;
-    volatile int inner = 0;
+    volatile bool innerSurvived = true;
     const auto body = [&] {
-        inner = ThrownBy(guard, Testing::CauseFault);
+        innerSurvived = TranslateStructuredException(guard, Testing::CauseFault);
         EXPECT_THROW(TranslateStructuredException(guard, [] { throw std::runtime_error("passes"); }),
                      std::runtime_error);
         Testing::CauseFault();
     };
-    EXPECT_EQ(ThrownBy(guard, body), 9);
-    EXPECT_EQ(inner, 9);
+    EXPECT_FALSE(TranslateStructuredException(guard, body));
+    EXPECT_FALSE(innerSurvived);
 }
 
 }  // namespace

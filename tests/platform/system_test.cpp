@@ -37,9 +37,22 @@ TEST(System, CodePagesDecodeAndReplaceWhatIsMalformed) {
          u"a run of ASCII that is long enough for whole groups: é€😀!"},
         {kUtf8CodePage, "a\xFF-\xC3-\xC3", u"a\uFFFD-\uFFFD-\uFFFD"},
         {kUtf8CodePage, "", u""},
+        // Overlong, a surrogate, five bytes, and a byte that begins nothing.
+        {kUtf8CodePage, "\xC0\x80\xED\xA0\x80\xF8\x88\x80\x80\x80\xFF", std::u16string(10, u'\uFFFD')},
+        {kUtf8CodePage, "\xE0\x80x\xF0\x90\x80y\xE2\x82\xAC", u"\uFFFDx\uFFFDy€"},
         {1252, "\x80\x81\xE9", u"€\x81é"},
-        {1258, "ab", u"ab"},
-        {932, "\x82\xA0", u"あ"},
+        {720, "\xA0\xA1", u"بة"},
+        {1255, "\xE0\xCA", u"א\u05BA"},
+        {1258,
+         "a\x81"
+         "a\xEC",
+         u"a\x81"
+         "a\u0301"},
+        {932, "\x82\xA0\x81", u"あ\u30FB"},
+        {949,
+         "\xA2\xE8"
+         "AB",
+         u"?AB"},
         {20866, "\xC1", u"а"},
         {28592, "\xB1", u"ą"},
         {12345, "a", u""},

@@ -7,8 +7,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <string_view>
+#include <optional>
 
+#include "platform/code_page_tables.h"
 #include "platform/system.h"
 
 namespace QuorvaneFilters::Platform {
@@ -22,11 +23,31 @@ struct Charset {
     const char* name;
 };
 
-/// The code pages that iconv does not know as "CP" and their number.
+/// The pages whose characters take more than two bytes, or that shift between sets, are iconv's to convert whole.
 constexpr Charset kCharsets[] = {
-    {20866, "KOI8-R"},     {28592, "ISO-8859-2"}, {28594, "ISO-8859-4"},    {28595, "ISO-8859-5"},
-    {28597, "ISO-8859-7"}, {28599, "ISO-8859-9"}, {50220, "ISO-2022-JP-3"}, {50225, "ISO-2022-KR"},
-    {51932, "EUC-JP-MS"},  {54936, "GB18030"},
+    {50220, "ISO-2022-JP-3"},
+    {50225, "ISO-2022-KR"},
+    {51932, "EUC-JP-MS"},
+    {54936, "GB18030"},
+};
+
+struct ByteRange {
+    std::uint8_t first = 0;
+    std::uint8_t last = 0;
+};
+
+/// The pages of one or two bytes a character: iconv knows their pairs, and the bytes that may end one.
+struct PairCharset {
+    std::uint32_t codePage;
+    const char* name;
+    std::array<ByteRange, 3> trailBytes;
+};
+
+constexpr PairCharset kPairCharsets[] = {
+    {932, "CP932", {{{0x40, 0x7E}, {0x80, 0xFC}}}},
+    {936, "CP936", {{{0x40, 0x7E}, {0x80, 0xFE}}}},
+    {949, "CP949", {{{0x41, 0x5A}, {0x61, 0x7A}, {0x81, 0xFE}}}},
+    {950, "CP950", {{{0x40, 0x7E}, {0xA1, 0xFE}}}},
 };
 
 /// Widens the ASCII at the start of `bytes` in whole groups, and returns how much that was.
@@ -44,8 +65,14 @@ std::size_t WidenAscii(std::span<const std::uint8_t> bytes, char16_t* text) {
     return done;
 }
 
-/// Reads one UTF-8 sequence. The longest start of a sequence that cannot be completed gives one U+FFFD (The Unicode
-/// Standard, table 3-7).
+bool IsContinuation(std::uint8_t byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+/// Reads one UTF-8 sequence, and replaces a malformed one as Windows does: a lead byte whose sequence stops early
+/// gives one U+FFFD for itself and the continuation bytes that it has; so does a lead byte with a continuation byte
+/// that no sequence of its length may have second, such as an overlong form or a surrogate; every other byte that
+/// begins no sequence gives one U+FFFD of its own.
 char32_t ReadUtf8(std::span<const std::uint8_t> bytes, std::size_t& at) {
     const std::uint8_t lead = bytes[at++];
     if (lead < 0x80)
@@ -53,15 +80,17 @@ char32_t ReadUtf8(std::span<const std::uint8_t> bytes, std::size_t& at) {
     if (lead < 0xC2 || lead > 0xF4)
         return kReplacementCharacter;
     const int trailing = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    std::uint8_t lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    std::uint8_t highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    const std::uint8_t lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const std::uint8_t highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (at < bytes.size() && IsContinuation(bytes[at]) && (bytes[at] < lowest || bytes[at] > highest)) {
+        ++at;
+        return kReplacementCharacter;
+    }
     char32_t codePoint = lead & (0x3F >> trailing);
     for (int i = 0; i < trailing; ++i) {
-        if (at == bytes.size() || bytes[at] < lowest || bytes[at] > highest)
+        if (at == bytes.size() || !IsContinuation(bytes[at]))
             return kReplacementCharacter;
         codePoint = codePoint << 6 | (bytes[at++] & 0x3F);
-        lowest = 0x80;
-        highest = 0xBF;
     }
     return codePoint;
 }
@@ -113,9 +142,50 @@ public:
         return inLeft == 0;
     }
 
+    /// The one character that exactly these bytes stand for, read afresh; empty when they stand for none.
+    std::optional<char16_t> Character(std::span<const std::uint8_t> bytes) const {
+        iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
+        char16_t unit[2];
+        std::span<char16_t> room = unit;
+        if (!Convert(bytes, room) || room.size() != 1)
+            return std::nullopt;
+        return unit[0];
+    }
+
 private:
     iconv_t descriptor;
 };
+
+bool IsTrailByte(const PairCharset& charset, std::uint8_t byte) {
+    return std::ranges::any_of(charset.trailBytes, [byte](ByteRange range) {
+        return range.first != 0 && byte >= range.first && byte <= range.last;
+    });
+}
+
+/// Each byte, or pair, is read on its own, so that nothing read before can change what comes after. A lead byte
+/// that no trail byte follows stands for an unknown pair, and the byte after it is read as usual.
+std::size_t DecodeWithTable(const CodePageTable& table, std::span<const std::uint8_t> bytes, std::span<char16_t> text) {
+    if (text.size() < bytes.size())
+        return 0;
+    const PairCharset* charset = std::ranges::find(kPairCharsets, table.codePage, &PairCharset::codePage);
+    std::optional<Converter> pairs;
+    if (table.HasPairs()) {
+        if (charset == std::end(kPairCharsets) || !pairs.emplace(charset->name).IsOpen())
+            return 0;
+    }
+    char16_t* out = text.data();
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::uint8_t byte = bytes[at++];
+        const char16_t unit = byte < 0x80 ? char16_t{byte} : table.upperHalf[byte - 0x80];
+        if (unit != kLeadByte || byte < 0x80 || !table.HasPairs())
+            *out++ = unit;
+        else if (at == bytes.size() || !IsTrailByte(*charset, bytes[at]))
+            *out++ = table.unknownPair;
+        else
+            *out++ = pairs->Character(bytes.subspan(at++ - 1, 2)).value_or(table.unknownPair);
+    }
+    return out - text.data();
+}
 
 }  // namespace
 
@@ -123,13 +193,11 @@ std::size_t DecodeCharset(const char* charset, std::span<const std::uint8_t> byt
     const Converter converter(charset);
     if (!converter.IsOpen())
         return 0;
-    // Windows reads the five bytes that its western code page leaves out as the control characters of their number.
-    const bool keepsUnknownBytes = std::string_view(charset) == "CP1252";
     std::span<char16_t> room = text;
     while (!bytes.empty() && !converter.Convert(bytes, room)) {
         if (errno == E2BIG || room.empty())
             return 0;
-        room.front() = keepsUnknownBytes ? char16_t{bytes.front()} : kReplacementCharacter;
+        room.front() = kReplacementCharacter;
         room = room.subspan(1);
         bytes = bytes.subspan(1);
     }
@@ -139,10 +207,12 @@ std::size_t DecodeCharset(const char* charset, std::span<const std::uint8_t> byt
 std::size_t DecodeCodePage(std::uint32_t codePage, std::span<const std::uint8_t> bytes, std::span<char16_t> text) {
     if (codePage == kUtf8CodePage)
         return DecodeUtf8(bytes, text);
+    if (const CodePageTable* table = FindCodePageTable(codePage == kAnsiCodePage ? kWesternCodePage : codePage))
+        return DecodeWithTable(*table, bytes, text);
     if (const auto* known = std::ranges::find(kCharsets, codePage, &Charset::codePage); known != std::end(kCharsets))
         return DecodeCharset(known->name, bytes, text);
     char name[16] = "CP";
-    std::to_chars(name + 2, std::end(name) - 1, codePage == kAnsiCodePage ? kWesternCodePage : codePage);
+    std::to_chars(name + 2, std::end(name) - 1, codePage);
     return DecodeCharset(name, bytes, text);
 }
 

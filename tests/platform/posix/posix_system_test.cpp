@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
+#include "platform/code_page_tables.h"
 #include "platform/file_checks.h"
 #include "qvsheet/qvplatform.h"
 
@@ -16,6 +18,29 @@ TEST(PosixSystem, FilesAreReadThroughTheirDescriptors) {
     ExpectFileReads(QvHandleFromDescriptor(fileno(file.get())));
     EXPECT_NE(QvHandleFromDescriptor(0), nullptr);
     EXPECT_EQ(NativeSystem().FileSize(QvHandleFromDescriptor(-1)), std::nullopt);
+}
+
+// Windows takes a line break after a lead byte as its pair, and drops all that follows a UTF-8 sequence that the text
+// cuts short. Here the byte that cannot continue a sequence is read on its own.
+TEST(PosixSystem, ASequenceThatStopsShortLosesNothingAfterIt) {
+    std::vector<std::uint32_t> codePages = {kUtf8CodePage};
+    for (const CodePageTable& table : kCodePageTables) {
+        if (table.HasPairs())
+            codePages.push_back(table.codePage);
+    }
+    const auto decode = [](std::uint32_t codePage, const Testing::Bytes& bytes) {
+        std::u16string text(bytes.size(), u'\0');
+        text.resize(NativeSystem().DecodeText(codePage, bytes, text));
+        return text;
+    };
+    for (const std::uint32_t codePage : codePages) {
+        for (unsigned value = 0x80; value < 256; ++value) {
+            const auto byte = static_cast<std::uint8_t>(value);
+            const std::u16string alone = decode(codePage, {byte});
+            EXPECT_EQ(alone.size(), 1U) << codePage << " " << value;
+            EXPECT_EQ(decode(codePage, {'A', byte, '\n', 'B'}), u"A" + alone + u"\nB") << codePage << " " << value;
+        }
+    }
 }
 
 TEST(PosixSystem, AMovableBlockKeepsItsHandleAndBytesAsItGrows) {

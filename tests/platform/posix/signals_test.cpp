@@ -31,7 +31,7 @@ TEST(Signals, FaultsOutsideGuardedCodeReachTheHostWhoseHandlerStays) {
     {
         const SeTranslatorGuard guard;
         TranslateStructuredException(guard, [] { std::thread([] { EXPECT_TRUE(HostCatchesFault()); }).join(); });
-        EXPECT_THROW(TranslateStructuredException(guard, Testing::CauseFault), int);
+        EXPECT_FALSE(TranslateStructuredException(guard, Testing::CauseFault));
         EXPECT_TRUE(HostCatchesFault());
     }
     EXPECT_TRUE(HostCatchesFault());
