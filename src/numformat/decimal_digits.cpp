@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+
+#include "common/number_text.h"
 
 namespace QuorvaneFilters {
 namespace {
@@ -47,9 +52,43 @@ void TrimTrailingZeros(std::string& digits) {
     digits.erase(digits.find_last_not_of('0') + 1);
 }
 
+/// The digits of an integer, without the first `skipped`.
+std::string DigitsOf(std::int64_t value, std::size_t skipped = 0) {
+    char text[std::numeric_limits<std::int64_t>::digits10 + 1];
+    return {text + skipped, std::to_chars(text, std::end(text), value).ptr};
+}
+
+/// Integer arithmetic, where no more than fifteen digits are shown and the value is not next to a tie: there the
+/// fifteen digits could not round another way than the double itself.
+std::optional<DecimalDigits> RoundQuickly(double magnitude, std::size_t decimals) {
+    if (decimals >= kPowersOfTen.size() || !(magnitude * kPowersOfTen[decimals] < kPowersOfTen.back()))
+        return std::nullopt;
+    const auto whole = static_cast<std::int64_t>(magnitude);
+    const double scaled = (magnitude - static_cast<double>(whole)) * kPowersOfTen[decimals];
+    auto units = static_cast<std::int64_t>(scaled);
+    // Fifteen significant digits move the value by half a unit of the last at most, which is less than this in units
+    // of the last place shown.
+    constexpr double kMostShift = 1e-14;
+    constexpr double kHalf = 0.5;
+    const double rest = scaled - static_cast<double>(units);
+    if (std::abs(rest - kHalf) <= magnitude * kPowersOfTen[decimals] * kMostShift)
+        return std::nullopt;
+    units += rest > kHalf ? 1 : 0;
+
+    const auto one = static_cast<std::int64_t>(kPowersOfTen[decimals]);
+    if (units == 0 || units == one)
+        return DecimalDigits{DigitsOf(units == 0 ? whole : whole + 1), {}};
+    // Behind a leading 1 the fraction keeps its leading zeros.
+    DecimalDigits digits{DigitsOf(whole), DigitsOf(one + units, 1)};
+    TrimTrailingZeros(digits.fraction);
+    return digits;
+}
+
 }  // namespace
 
 DecimalDigits RoundToDecimals(double magnitude, std::size_t decimals) {
+    if (std::optional digits = RoundQuickly(magnitude, decimals))
+        return std::move(*digits);
     SignificantDigits number = ShownDigitsOf(magnitude);
     // The places count from the point, and the digits from the first that is not zero. The digits of the smallest
     // double end before the 340th place.
