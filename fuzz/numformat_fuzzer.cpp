@@ -18,12 +18,16 @@ void Require(bool condition) {
         std::abort();
 }
 
-/// The general format has one sign, which a text of zeros goes without.
+/// The general format has one sign, which a text of zeros goes without. The sign can push ten digits before the
+/// point into the scientific form.
 void CheckGeneralSign(double value) {
     const std::u16string shown = FormatGeneral(std::abs(value));
     const std::u16string negative = FormatGeneral(-std::abs(value));
     const bool zeros = shown.find_first_not_of(u"0.") == std::u16string::npos;
-    Require(shown.front() != u'-' && negative == (zeros ? shown : u"-" + shown));
+    Require(shown.front() != u'-');
+    Require(zeros ? negative == shown
+                  : negative.front() == u'-' &&
+                        (negative.substr(1) == shown || negative.find(u'e') != std::u16string::npos));
 }
 
 }  // namespace
