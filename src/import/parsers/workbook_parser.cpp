@@ -24,15 +24,15 @@ DOM::Element** WorkbookParser::RootOf(ElementId id) {
 void WorkbookParser::StartElement(DOM::Element& element) {
     if (!element.IsIn(DOM::kSpreadsheetMl))
         return;
-    if (element.Id() == ElementId::WorkbookPr) {
-        const bool from1904 = ParseBoolean(element.Text(DOM::AttributeId::Date1904)).value_or(false);
-        workbook.dateSystem = from1904 ? DateSystem::From1904 : DateSystem::From1900;
-    }
     if (DOM::Element** root = RootOf(element.Id())) {
         *root = &element;
         cursor.MoveTo(&element);
     } else {
         cursor.Descend(element);
+    }
+    if (element.Id() == ElementId::WorkbookPr) {
+        const bool from1904 = ParseBoolean(element.Text(DOM::AttributeId::Date1904)).value_or(false);
+        workbook.dateSystem = from1904 ? DateSystem::From1904 : DateSystem::From1900;
     }
 }
 
