@@ -23,7 +23,7 @@ BENCHMARK_CAPTURE(Cell, decimal, u"1234.56", u"", u"1234.56");
 BENCHMARK_CAPTURE(Cell, seventeen_digits, u"1234.5599999999999", u"", u"1234.56");
 BENCHMARK_CAPTURE(Cell, unparsable_code, u"1234.56", u"General", u"1234.56");
 BENCHMARK_CAPTURE(Cell, grouped, u"1234567.891", u"#,##0.00", u"1,234,567.89");
-BENCHMARK_CAPTURE(Cell, tie, u"0.125", u"0.00", u"0.12");
+BENCHMARK_CAPTURE(Cell, tie, u"0.125", u"0.00", u"0.13");
 BENCHMARK_CAPTURE(Cell, date, u"45000", u"yyyy-mm-dd", u"2023-03-15");
 BENCHMARK_CAPTURE(Cell, names_and_time, u"45000.75", u"ddd d mmmm yyyy h:mm AM/PM", u"Wed 15 March 2023 6:00 PM");
 
@@ -54,7 +54,7 @@ void CollidingCodes(benchmark::State& state) {
             state.SkipWithError("The category is wrong.");
     ClearNumberFormatCache();
 }
-BENCHMARK(CollidingCodes)->Arg(4)->Arg(15);
+BENCHMARK(CollidingCodes)->Arg(4)->Arg(11);
 
 }  // namespace
 }  // namespace QuorvaneFilters

@@ -179,10 +179,15 @@ private:
     }
 
     void StartDateTime() {
-        if (result.category == NumberFormatCategory::Number)
-            Fail("Date / time formatting symbol encountered in number format.", position);
-        result.category = NumberFormatCategory::DateTime;
+        MarkDateTime(position);
         state = PeekFormatChar() == u'A' ? State::AmPm : State::DateTimeLetters;
+    }
+
+    /// A letter, or an elapsed time in brackets, at `at`.
+    void MarkDateTime(std::size_t at) {
+        if (result.category == NumberFormatCategory::Number)
+            Fail("Date / time formatting symbol encountered in number format.", at);
+        result.category = NumberFormatCategory::DateTime;
     }
 
     void ReadPunctuation() {
@@ -254,6 +259,8 @@ private:
             if (std::unique_ptr fragment = read(pendingText)) {
                 if (fragment->kind == FragmentKind::Color && !section.empty())
                     Fail("Color is not the first element in this section.", contentStart);
+                if (fragment->kind == FragmentKind::Time)
+                    MarkDateTime(contentStart);
                 section.push_back(std::move(fragment));
                 break;
             }

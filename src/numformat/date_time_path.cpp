@@ -1,11 +1,13 @@
 #include "numformat/date_time_path.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 
 #include "common/number_text.h"
 #include "common/serial_date.h"
+#include "numformat/decimal_digits.h"
 
 namespace QuorvaneFilters {
 namespace {
@@ -15,37 +17,70 @@ using namespace std::chrono;
 
 constexpr sys_days kEndOfCalendar = year(10000) / January / 1;
 
+/// The most digits that a second is shown with.
+constexpr std::size_t kMostSubsecondDigits = 3;
+
 /// What the length of a run of 'm' or 'd' asks for, beyond one or two digits.
 enum NameLength : std::uint32_t { kAbbreviated = 3, kFull = 4, kInitial = 5 };
 
 struct DateFields {
-    year_month_day date;
+    year_month_day date;  ///< Not always a valid one: 1900-01-00 and 1900-02-29 are shown too.
     weekday dayOfWeek;
     hours hour;
 };
 
+/// The magnitude of a value, rounded once.
 struct Moment {
-    seconds total;           ///< Since serial 0.
-    milliseconds subsecond;  ///< With the sign of the value.
+    seconds total;          ///< Since serial 0.
+    std::string subsecond;  ///< The digits after the second's point, as many as were rounded to.
     std::optional<DateFields> fields;
 };
 
-std::optional<Moment> MomentOf(double serial) {
-    constexpr std::int64_t kSecondsPerDay = seconds(days(1)).count();
-    constexpr std::int64_t kCountableDays = seconds::max().count() / kSecondsPerDay;
-    constexpr double kMillisecondsPerDay = milliseconds(days(1)).count();
-    if (std::isnan(serial) || std::abs(serial) >= kCountableDays)
+/// The zeros after the point that follows the seconds; each asks for one more digit of the second.
+std::size_t SubsecondDigitsOf(FragmentSpan section) {
+    for (std::size_t i = 2; i < section.size(); ++i) {
+        const auto* time = section[i - 2]->As<TimeFormatFragment>();
+        const auto* digits = section[i]->As<DigitPlaceholderFragment>();
+        if (time != nullptr && time->part == TimeFormatPart::Second &&
+            section[i - 1]->kind == FragmentKind::DecimalPoint && digits != nullptr &&
+            digits->symbol == DigitPlaceholderSymbol::Zero)
+            return std::min<std::size_t>(digits->count, kMostSubsecondDigits);
+    }
+    return 0;
+}
+
+/// Null past the year 9999.
+std::optional<DateFields> FieldsOf(seconds total, DateSystem dateSystem) {
+    const days serial = duration_cast<days>(total);
+    const hours hour = duration_cast<hours>(total % days(1));
+    const sys_days counted = (dateSystem == DateSystem::From1904 ? kDayZeroOf1904 : kSerialDayZero) + serial;
+    if (counted >= kEndOfCalendar)
         return std::nullopt;
-    const auto wholeDays = static_cast<std::int64_t>(serial);
-    const milliseconds timeOfDay(std::llround((serial - static_cast<double>(wholeDays)) * kMillisecondsPerDay));
-    Moment moment{.total = seconds(wholeDays * kSecondsPerDay) + duration_cast<seconds>(timeOfDay),
-                  .subsecond = timeOfDay % seconds(1),
-                  .fields = std::nullopt};
-    if (moment.total >= kEndOfCalendar - kSerialDayZero)
+    if (dateSystem == DateSystem::From1904 || serial.count() >= kFirstSerialFromDayZero)
+        return DateFields{counted, weekday(counted), hour};
+    constexpr unsigned kDaysOfJanuary = 31;
+    const auto number = static_cast<unsigned>(serial.count());
+    const year_month_day date = number <= kDaysOfJanuary ? year(1900) / January / day(number)
+                                                         : year(1900) / February / day(number - kDaysOfJanuary);
+    return DateFields{date, weekday(counted), hour};
+}
+
+std::optional<Moment> MomentOf(double value, std::size_t subsecondDigits, DateSystem dateSystem) {
+    constexpr double kSecondsPerDay = seconds(days(1)).count();
+    // Below 2^63, with room for the rounding.
+    constexpr double kMostUnits = 9e18;
+    const double magnitude = std::abs(value) * kSecondsPerDay;
+    if (!(magnitude * kPowersOfTen[subsecondDigits] < kMostUnits))
         return std::nullopt;
-    if (serial >= 0) {
-        const sys_days date = kSerialDayZero + duration_cast<days>(moment.total);
-        moment.fields = DateFields{date, weekday(date), duration_cast<hours>(moment.total % days(1))};
+    DecimalDigits rounded = RoundToDecimals(magnitude, subsecondDigits);
+    std::int64_t wholeSeconds = 0;
+    std::from_chars(rounded.whole.data(), rounded.whole.data() + rounded.whole.size(), wholeSeconds);
+    rounded.fraction.resize(subsecondDigits, '0');
+    Moment moment{.total = seconds(wholeSeconds), .subsecond = std::move(rounded.fraction), .fields = std::nullopt};
+    if (!(value < 0)) {
+        moment.fields = FieldsOf(moment.total, dateSystem);
+        if (!moment.fields)
+            return std::nullopt;
     }
     return moment;
 }
@@ -69,9 +104,8 @@ public:
         } else if (const auto* literal = fragment.As<TextFragment>()) {
             out += literal->text;
         } else if (const auto* digits = fragment.As<DigitPlaceholderFragment>()) {
-            constexpr std::size_t kMillisecondDigits = 3;
             if (digits->symbol == DigitPlaceholderSymbol::Zero)
-                AppendInteger(out, moment.subsecond.count(), kMillisecondDigits);
+                WriteSubsecond(digits->count);
         } else if (const auto* amPm = fragment.As<AMPMFragment>()) {
             out += is_am(moment.fields->hour) ? u'A' : u'P';
             if (!amPm->shortForm)
@@ -93,13 +127,13 @@ private:
                 return WriteDay(time.count);
             case TimeFormatPart::Hour:
                 if (time.elapsed)
-                    return WriteElapsed<hours>();
+                    return WriteElapsed<hours>(time.count);
                 return AppendInteger(out, (hasAmPm ? make12(moment.fields->hour) : moment.fields->hour).count(),
                                      time.count);
             case TimeFormatPart::Minute:
-                return time.elapsed ? WriteElapsed<minutes>() : WriteWithin<minutes, hours>(time.count);
+                return time.elapsed ? WriteElapsed<minutes>(time.count) : WriteWithin<minutes, hours>(time.count);
             case TimeFormatPart::Second:
-                return time.elapsed ? WriteElapsed<seconds>() : WriteWithin<seconds, minutes>(time.count);
+                return time.elapsed ? WriteElapsed<seconds>(time.count) : WriteWithin<seconds, minutes>(time.count);
             default:
                 return;  // Eras and other calendars show nothing.
         }
@@ -127,15 +161,23 @@ private:
         out += (count == kFull ? names.fullDays : names.abbreviatedDays)[moment.fields->dayOfWeek.c_encoding()];
     }
 
+    /// "[h]" is not padded, "[hh]" to two digits.
     template <typename Unit>
-    void WriteElapsed() {
-        AppendInteger(out, duration_cast<Unit>(moment.total).count());
+    void WriteElapsed(std::uint32_t width) {
+        AppendInteger(out, duration_cast<Unit>(moment.total).count(), width);
     }
 
     /// The units that have passed of the current larger one.
     template <typename Unit, typename Larger>
     void WriteWithin(std::uint32_t width) {
         AppendInteger(out, duration_cast<Unit>(moment.total % Larger(1)).count(), width);
+    }
+
+    /// The digits that the second was rounded to, and zeros beyond them.
+    void WriteSubsecond(std::size_t count) {
+        const std::string_view digits = std::string_view(moment.subsecond).substr(0, count);
+        out.append(digits.begin(), digits.end());
+        out.append(count - digits.size(), u'0');
     }
 
     const Moment& moment;
@@ -161,12 +203,17 @@ std::u16string BuildDateTimeText(const Moment& moment, FragmentSpan section, Loc
 
 }  // namespace
 
-std::optional<std::u16string> FormatDateTimeValue(double value, FragmentSpan section, LocaleFacts& locale) {
-    const std::optional moment = MomentOf(value);
+std::optional<std::u16string> FormatDateTimeValue(double value, FragmentSpan section, LocaleFacts& locale,
+                                                  DateSystem dateSystem) {
+    const std::optional moment = MomentOf(value, SubsecondDigitsOf(section), dateSystem);
     if (!moment)
         return std::nullopt;
     std::u16string text = BuildDateTimeText(*moment, section, locale);
-    return text.empty() ? std::nullopt : std::optional(std::move(text));
+    if (text.empty())
+        return std::nullopt;
+    if (value < 0)
+        text.insert(0, 1, u'-');
+    return text;
 }
 
 }  // namespace QuorvaneFilters

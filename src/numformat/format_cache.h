@@ -2,6 +2,7 @@
 // Nothing here is locked.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "numformat/locale_facts.h"
@@ -23,8 +24,12 @@ const ParsedNumberFormat* TryParseNumberFormat(std::u16string_view code);
 
 LocaleFacts& UserLocaleFacts();
 
-/// The cache has no limit and drops nothing by itself; the end of each import calls this.
+/// The cache empties itself before it would hold more than a few thousand codes or a few megabytes, and the end of
+/// each import empties it with this.
 void ClearNumberFormatCache() noexcept;
+
+/// How many codes the cache holds, parsed or not.
+std::size_t NumberFormatCacheSize() noexcept;
 
 /// Empties the cache and forgets the locale as well. For tests, when they replace the system.
 void ResetNumberFormats() noexcept;

@@ -15,27 +15,40 @@ namespace {
 constexpr int kGeneralDecimals = 9;
 constexpr std::size_t kMostBeforePoint = 10;
 
-std::optional<std::u16string> FormatByCode(double value, std::u16string_view code) {
+std::optional<std::u16string> FormatByCode(double value, std::u16string_view code, DateSystem dateSystem) {
     const auto* format = code.empty() ? nullptr : Import::Parsers::TryParseNumberFormat(code);
     if (format == nullptr || format->category == NumberFormatCategory::None)
         return std::nullopt;
     if (format->category == NumberFormatCategory::Number)
         return FormatNumberValue(value, format->FirstSection());
-    return FormatDateTimeValue(value, format->FirstSection(), UserLocaleFacts());
+    return FormatDateTimeValue(value, format->FirstSection(), UserLocaleFacts(), dateSystem);
 }
 
+/// "%.9e", but rounded as the fixed form is.
 std::u16string FormatScientific(double value) {
     std::u16string text;
-    FormatWideString(text, std::chars_format::scientific, kGeneralDecimals, value);
+    if (!std::isfinite(value)) {
+        FormatWideString(text, std::chars_format::scientific, kGeneralDecimals, value);
+        return text;
+    }
+    constexpr std::size_t kExponentDigits = 2;
+    const SignificantDigits number = RoundToSignificantDigits(std::abs(value), kGeneralDecimals + 1);
+    if (std::signbit(value))
+        text += u'-';
+    text += number.digits.front();
+    text += u'.';
+    text.append(number.digits.begin() + 1, number.digits.end());
+    text += number.exponent < 0 ? u"e-" : u"e+";
+    AppendInteger(text, std::abs(number.exponent), kExponentDigits);
     return text;
 }
 
 }  // namespace
 
-std::u16string FormatValue(double value, std::u16string_view code, bool checkFinite) {
+std::u16string FormatValue(double value, std::u16string_view code, bool checkFinite, DateSystem dateSystem) {
     if (checkFinite && !std::isfinite(value))
         throw FormulaResultCode::CalculationError;
-    std::optional text = FormatByCode(value, code);
+    std::optional text = FormatByCode(value, code, dateSystem);
     return text ? std::move(*text) : FormatGeneral(value);
 }
 
@@ -43,7 +56,9 @@ std::u16string FormatGeneral(double value) {
     if (!std::isfinite(value) || std::abs(value) >= kPowersOfTen[kMostBeforePoint])
         return FormatScientific(value);
     const DecimalDigits digits = RoundToDecimals(std::abs(value), kGeneralDecimals);
-    const std::size_t signLength = std::signbit(value) ? 1 : 0;
+    // A text of zeros has no sign, whatever the value was.
+    const bool isZero = digits.whole == "0" && digits.fraction.empty();
+    const std::size_t signLength = std::signbit(value) && !isZero ? 1 : 0;
     if (signLength + digits.whole.size() > kMostBeforePoint)
         return FormatScientific(value);
 

@@ -105,7 +105,7 @@ std::optional<std::u16string> FormatNumberValue(double value, FragmentSpan secti
     const double magnitude = Scale(std::abs(value), layout);
     if (!std::isfinite(magnitude))
         return std::nullopt;
-    if (std::signbit(value))
+    if (value < 0)  // Not for -0.0, but for a value that only rounds to zero.
         text += u'-';
     DecimalDigits digits = RoundToDecimals(magnitude, layout.decimals);
     AppendDigits(text, digits, layout);

@@ -10,7 +10,7 @@
 
 namespace QuorvaneFilters {
 
-/// Set by the first number symbol or date/time letter of a code. An elapsed field such as [h] does not set it.
+/// Set by the first number symbol or date/time field of a code; an elapsed field such as [h] is one.
 enum class NumberFormatCategory : std::uint32_t { None, Number, DateTime };
 
 }  // namespace QuorvaneFilters

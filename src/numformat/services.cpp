@@ -12,9 +12,9 @@ namespace QuorvaneFilters {
 
 using namespace Import::Parsers;
 
-std::u16string FormatCellValue(std::u16string_view valueText, std::u16string_view code) {
+std::u16string FormatCellValue(std::u16string_view valueText, std::u16string_view code, DateSystem dateSystem) {
     const std::optional value = ParseDouble(valueText);
-    return value ? FormatValue(*value, code, false) : std::u16string(valueText);
+    return value ? FormatValue(*value, code, false, dateSystem) : std::u16string(valueText);
 }
 
 std::optional<double> ParseNumberText(std::u16string_view text) {

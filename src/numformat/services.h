@@ -8,13 +8,15 @@
 #include <string_view>
 
 #include "common/result_codes.h"
+#include "common/serial_date.h"
 #include "numformat/format_cache.h"
 #include "numformat/parsed_number_format.h"
 
 namespace QuorvaneFilters {
 
 /// The value formatted with the code if all of its text is a number, and else the text as it is.
-std::u16string FormatCellValue(std::u16string_view valueText, std::u16string_view code);
+std::u16string FormatCellValue(std::u16string_view valueText, std::u16string_view code,
+                               DateSystem dateSystem = DateSystem::From1900);
 
 /// The first number anywhere in the text, divided by 100 when the text ends in '%'.
 std::optional<double> ParseNumberText(std::u16string_view text);

@@ -64,12 +64,11 @@ TEST(Cells, TheHostGetsItsOwnFormOfTheNumberFormat) {
 
 TEST(Cells, AnIsoDateIsShownLikeItsSerialNumberOrElseAsItIsStored) {
     const std::pair<std::string, std::u16string> dates[] = {
-        {"2023-03-15", u"2023-03-15 00:00:00.000"},
-        {"2024-02-29T08:30:15.25Z", u"2024-02-29 08:30:15.250"},
-        {"19650302T0830-0500", u"1965-03-02 08:30:00.000"},
-        {"2023-12-31T24:00:00+01:00", u"2024-01-01 00:00:00.000"},
-        {"08:30", u"1899-12-30 08:30:00.000"},
-        {"T23:59:59", u"1899-12-30 23:59:59.000"},
+        {"2023-03-15", u"2023-03-15 00:00:00.000"},         {"2024-02-29T08:30:15.25Z", u"2024-02-29 08:30:15.250"},
+        {"19650302T0830-0500", u"1965-03-02 08:30:00.000"}, {"2023-12-31T24:00:00+01:00", u"2024-01-01 00:00:00.000"},
+        {"1900-01-01", u"1900-01-01 00:00:00.000"},         {"1900-02-28T12:00", u"1900-02-28 12:00:00.000"},
+        {"1900-03-01", u"1900-03-01 00:00:00.000"},         {"08:30", u"1900-01-00 08:30:00.000"},
+        {"T23:59:59", u"1900-01-00 23:59:59.000"},
     };
     for (const auto& [stored, shown] : dates)
         EXPECT_EQ(ImportCell("<c t='d' s='2'><v>" + stored + "</v></c>").text, shown) << stored;
@@ -78,6 +77,31 @@ TEST(Cells, AnIsoDateIsShownLikeItsSerialNumberOrElseAsItIsStored) {
         EXPECT_EQ(ImportCell("<c t='d' s='2'><v>" + stored + "</v></c>").text,
                   std::u16string(stored.begin(), stored.end()));
     EXPECT_EQ(ImportCell("<c t='d' s='1'><v>2023-03-15</v></c>").text, u"2023-03-15");
+}
+
+TEST(Cells, AWorkbookOfThe1904DateSystemCountsItsDatesFrom1904) {
+    const TestWorkbook workbook = {
+        .sheet = SheetData(RowOf("<c s='1'><v>43100.75</v></c><c s='2'><v>1.5</v></c><c s='3'><v>43100</v></c>"
+                                 "<c s='1' t='d'><v>2022-01-01T18:00</v></c>")),
+        .styles = NumberFormatStyles({"yyyy-mm-dd ddd h:mm", "[h]:mm", "0.00"}),
+    };
+    const std::pair<std::string, std::u16string> cases[] = {
+        {"", u"2017-12-31 Sun 18:00"},
+        {"<workbookPr/>", u"2017-12-31 Sun 18:00"},
+        {"<workbookPr date1904='0'/>", u"2017-12-31 Sun 18:00"},
+        {"<workbookPr date1904='1'/>", u"2022-01-01 Sat 18:00"},
+        {"<workbookPr date1904='true' showObjects='none'/>", u"2022-01-01 Sat 18:00"},
+    };
+    for (const auto& [properties, date] : cases) {
+        Parts parts = workbook.MakeParts();
+        std::string& book = parts.at("xl/workbook.xml");
+        book.insert(book.find("<sheets>"), properties);
+        const ImportResult result = ImportBytes(Zip(parts));
+        ASSERT_EQ(result.code, QV_OK) << properties;
+        EXPECT_EQ(Grid(HostDocument::Read(*result.document), &Cell::text),
+                  (Texts{{date, u"36:00", u"43100.00", u"2022-01-01 Sat 18:00"}}))
+            << properties;
+    }
 }
 
 TEST(Cells, RowsAndCellsNeverMoveBackwardsAndEmptyEndsAreTrimmed) {

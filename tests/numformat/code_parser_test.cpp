@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "common/number_text.h"
 #include "common/text.h"
 #include "common/unicode.h"
 #include "numformat/builtin_formats.h"
 #include "numformat/format_cache.h"
+#include "numformat/number_formatter.h"
 #include "support/fake_system.h"
 
 namespace QuorvaneFilters::Import::Parsers {
@@ -75,7 +77,9 @@ TEST(CodeParser, FailuresHaveAMessageAndAPosition) {
         {u"0 €", 2, kGeneric},
         {u"0E0", 2, "Unexpected token in exponent state."},
         {u"h#", 1, "Number formatting symbol encountered in date / time format."},
+        {u"[h]:mm,", 6, "Number formatting symbol encountered in date / time format."},
         {u"0;h", 2, "Date / time formatting symbol encountered in number format."},
+        {u"#,##0 [mm]", 7, "Date / time formatting symbol encountered in number format."},
         {u"0[]", 1, "Empty square bracket content."},
         {u"-[Red]", 2, kColor},
         {u"[>100][Red]0", 7, kColor},
@@ -126,6 +130,28 @@ TEST(FormatCache, OnlyAStoredParseIsKept) {
     EXPECT_NE(TryParseNumberFormat(u"0.00"), passing);
     ClearNumberFormatCache();
     EXPECT_EQ(&ParseNumberFormat(u"0.0", false), passing);
+}
+
+// A host that formats with ever new codes keeps a few thousand of them at most, and fewer of long ones.
+TEST(FormatCache, TheCacheEmptiesItselfBeforeItGrowsLarge) {
+    const Testing::FakeSystem system;
+    struct Case {
+        std::size_t blanks;
+        int codes;
+        std::size_t mostKept;
+    };
+    for (const auto& [blanks, codes, mostKept] : {Case{4, 10000, 4096}, Case{4000, 1000, 300}}) {
+        ClearNumberFormatCache();
+        std::size_t mostSeen = 0;
+        for (int i = 0; i < codes; ++i) {
+            const std::u16string code = u"0\"" + IntToWString(i) + std::u16string(blanks, u' ') + u"\"";
+            ASSERT_EQ(FormatValue(1, code, true), u"1" + IntToWString(i) + std::u16string(blanks, u' '));
+            mostSeen = std::max(mostSeen, NumberFormatCacheSize());
+        }
+        EXPECT_LE(mostSeen, mostKept) << blanks;
+        EXPECT_GT(mostSeen, mostKept / 2) << blanks;
+    }
+    ClearNumberFormatCache();
 }
 
 }  // namespace

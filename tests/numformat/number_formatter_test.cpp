@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
-#include <random>
+#include <numbers>
 
 #include "common/number_text.h"
 #include "common/result_codes.h"
@@ -25,9 +26,10 @@ struct Case {
 
 class NumberFormatter : public testing::Test {
 protected:
-    static void ExpectShown(std::initializer_list<Case> cases) {
+    static void ExpectShown(std::initializer_list<Case> cases, DateSystem dateSystem = DateSystem::From1900) {
         for (const auto& [value, code, shown] : cases)
-            EXPECT_EQ(ToUtf8(FormatValue(value, code, false)), shown) << value << " with " << ToUtf8(code);
+            EXPECT_EQ(ToUtf8(FormatValue(value, code, false, dateSystem)), shown)
+                << std::setprecision(17) << value << " with " << ToUtf8(code);
     }
 
     Testing::FakeSystem system;  ///< Knows no locale until a test gives it one.
@@ -38,7 +40,6 @@ TEST_F(NumberFormatter, GeneralFormat) {
         {100, u"", "100"},
         {1.0 / 3, u"", "0.333333333"},
         {1e-10, u"", "0"},
-        {-1e-10, u"", "-0"},
         {0.9999999996, u"", "1"},
         {9999999999.5, u"", "9999999999.5"},
         {1e10, u"", "1.000000000e+10"},
@@ -48,8 +49,19 @@ TEST_F(NumberFormatter, GeneralFormat) {
         {0.05, u"General", "0.05"},
         {45000, u"DD/MM/YYYY", "45000"},
         {1.5, u"@", "1.5"},
-        {1.5, u"[h]", "1.5"},
         {1.5, u"[unknown]", "1.5"},
+    });
+}
+
+TEST_F(NumberFormatter, AGeneralTextOfZerosHasNoSign) {
+    ExpectShown({
+        {-0.0, u"", "0"},
+        {std::fmod(-4.0, 2.0), u"", "0"},
+        {-1e-10, u"", "0"},
+        {-4e-10, u"", "0"},
+        {-6e-10, u"", "-0.000000001"},
+        {std::cos(std::numbers::pi / 2), u"", "0"},
+        {-std::cos(std::numbers::pi / 2), u"General", "0"},
     });
 }
 
@@ -66,17 +78,14 @@ TEST_F(NumberFormatter, DigitsAreRoundedPaddedAndGrouped) {
         {123456, u"#,##0", "123,456"},
         {1e18, u"#,##0.0", "1,000,000,000,000,000,000.0"},
         {12, u"00,000", "00,012"},
-        {2.5, u"0", "3"},
-        {-2.5, u"0", "-3"},
-        {0.125, u"0.00", "0.12"},
-        {1.005, u"0.00", "1.00"},
-        {0.1, u"0.00000000000000000000", "0.10000000000000000555"},
         {0.5, u".00", ".50"},
         {0.5, u"#.00", "0.50"},
         {5, u"0.##", "5"},
         {5.1204, u"0.0#?", "5.12"},
         {-0.001, u"0.00", "-0.00"},
-        {-0.0, u"0,000", "-0,000"},
+        {-0.0, u"0,000", "0,000"},
+        {-0.0, u"0.00", "0.00"},
+        {-1.0 * 0, u"#,##0", "0"},
     });
 }
 
@@ -104,18 +113,32 @@ TEST_F(NumberFormatter, TheNumberReplacesAllFromTheFirstPlaceholderToTheLast) {
     });
 }
 
-// The quick rounding must agree with printf, above all next to a tie.
-TEST_F(NumberFormatter, RoundingIsThatOfPrintf) {
-    std::mt19937_64 random(1);
-    std::u16string printed;
-    for (int i = 0; i < 20000; ++i) {
-        const int decimals = 1 + i % 17;
-        const double tie = (static_cast<double>(random() >> (10 + random() % 54)) + 0.5) / std::pow(10.0, decimals);
-        for (const double value : {std::nextafter(tie, 0.0), tie, std::nextafter(tie, kInfinity)}) {
-            FormatWideString(printed, std::chars_format::fixed, decimals, value);
-            ASSERT_EQ(ToUtf8(FormatValue(value, u"0." + std::u16string(decimals, u'0'), true)), ToUtf8(printed));
-        }
-    }
+// A double just below a decimal tie shows as the tie that it was typed as, and ties go away from zero.
+TEST_F(NumberFormatter, FifteenSignificantDigitsAreRoundedHalfAwayFromZero) {
+    ExpectShown({
+        {1.005, u"0.00", "1.01"},
+        {43.625, u"0.00", "43.63"},
+        {-1.005, u"0.00", "-1.01"},
+        {2.675, u"#,##0.00", "2.68"},
+        {0.125, u"0.00", "0.13"},
+        {1.00499999999999, u"0.00", "1.00"},
+        {2.5, u"0", "3"},
+        {-2.5, u"0", "-3"},
+        {0.5, u"#", "1"},
+        {0.05, u"0.0", "0.1"},
+        {0.049999999999999, u"0.0", "0.0"},
+        {0.00035, u"#,##0.00%", "0.04%"},
+        {9.9999999999999995, u"0.00", "10.00"},
+        {0.1, u"0.00000000000000000000", "0.10000000000000000000"},
+        {1.0 / 3, u"0.000000000000000000", "0.333333333333333000"},
+        {123456789012345678.0, u"0", "123456789012346000"},
+        {1e-300, u"0.0", "0.0"},
+        {1.0000000005, u"", "1.000000001"},
+        {12345678905, u"", "1.234567891e+10"},
+        {9999999999.5, u"", "9999999999.5"},
+        {99999999995, u"", "1.000000000e+11"},
+        {4.5e-300, u"General", "0"},
+    });
 }
 
 TEST_F(NumberFormatter, DatesAndClockTimes) {
@@ -127,20 +150,66 @@ TEST_F(NumberFormatter, DatesAndClockTimes) {
         {45000, u"A/P hh", "A 12"},
         {45000.75, u"h;AM/PM", "18"},
         {45000, u"[$-409][$EUR]ggeb1@_ yyyy", "2023"},
-        {0, u"yyyy-mm-dd dddd", "1899-12-30 Saturday"},
+        {0, u"yyyy-mm-dd dddd", "1900-01-00 Saturday"},
         {0.5, u"h:mm", "12:00"},
         {23803, u"yyyy-mm-dd", "1965-03-02"},
         {2958465.5, u"yyyy-mm-dd", "9999-12-31"},
     });
 }
 
-TEST_F(NumberFormatter, TimesAreRoundedToTheMillisecond) {
+// Until 1900-03-01 the serials count one more day than the calendar, and the weekdays do not.
+TEST_F(NumberFormatter, TheFirstSerialsKeepA29thOfFebruary1900) {
+    ExpectShown({
+        {1, u"yyyy-mm-dd ddd", "1900-01-01 Sun"},
+        {31.5, u"d mmm yyyy h AM/PM", "31 Jan 1900 12 PM"},
+        {32, u"d/m/yy", "1/2/00"},
+        {59, u"yyyy-mm-dd ddd", "1900-02-28 Tue"},
+        {60, u"yyyy-mm-dd ddd", "1900-02-29 Wed"},
+        {61, u"yyyy-mm-dd ddd", "1900-03-01 Thu"},
+        {0.25, u"d-mmmm-yyyy hh:mm", "0-January-1900 06:00"},
+        {2.5, u"d \"days\" hh:mm", "2 days 12:00"},
+        {367, u"yyyy-mm-dd", "1901-01-01"},
+    });
+}
+
+TEST_F(NumberFormatter, The1904SystemCountsDatesButNotTimesFromItsFirstDay) {
+    ExpectShown(
+        {
+            {0, u"yyyy-mm-dd dddd", "1904-01-01 Friday"},
+            {60, u"yyyy-mm-dd", "1904-03-01"},
+            {43100, u"yyyy-mm-dd", "2022-01-01"},
+            {2957003, u"yyyy-mm-dd", "9999-12-31"},
+            {2957004, u"yyyy-mm-dd", "2957004"},
+            {43100.75, u"h:mm", "18:00"},
+            {1.5, u"[h]:mm", "36:00"},
+            {-1.5, u"[h]:mm", "-36:00"},
+            {1234.5, u"#,##0.00", "1,234.50"},
+        },
+        DateSystem::From1904);
+}
+
+// The value is rounded once, to the last digit shown of the second, and carries into the larger fields from there.
+TEST_F(NumberFormatter, TimesAreRoundedToTheShownPartOfTheSecond) {
     ExpectShown({
         {45000.354166666664, u"hh:mm:ss", "08:30:00"},
-        {1.25 * kSecond, u"ss.0", "01.250"},
+        {0.0032134017094, u"hh:mm:ss", "00:04:38"},
+        {41224.999988368058, u"yyyy-m-d hh:mm:ss", "2012-11-11 23:59:59"},
+        {0.0032134017094, u"mm:ss.0", "04:37.6"},
+        {0.0032134017094, u"mm:ss.00", "04:37.64"},
+        {0.0032134017094, u"mm:ss.000", "04:37.638"},
+        {0.0032134017094, u"mm:ss.0000", "04:37.6380"},
+        {0.0032134017094, u"mm:ss", "04:38"},
+        {0.99999999, u"hh:mm:ss", "00:00:00"},
+        {0.99999999, u"d hh:mm:ss", "1 00:00:00"},
+        {0.99999999, u"hh:mm:ss.000", "23:59:59.999"},
+        {(18 * 60 + 40) / 1440.0, u"hh", "18"},
+        {1.5 * kSecond, u"ss", "02"},
+        {1.25 * kSecond, u"ss.0", "01.3"},
         {59.9994 * kSecond, u"mm:ss.000", "00:59.999"},
+        {59.9996 * kSecond, u"mm:ss.000", "01:00.000"},
         {45001 - 0.0004 * kSecond, u"dd hh:mm:ss.000", "16 00:00:00.000"},
-        {2 - 0.0004 * kSecond, u"[h]:mm", "48:00"},
+        {2 - 0.4 * kSecond, u"[h]:mm", "48:00"},
+        {0.5 * kSecond, u"h:mm.00", "0:00.00"},
     });
 }
 
@@ -151,7 +220,19 @@ TEST_F(NumberFormatter, ElapsedFields) {
         {0.0625, u"[mm]:ss", "90:00"},
         {0.0625, u"[m]:ss", "90:00"},
         {45000, u"[s] s", "3888000000 0"},
+        {1.5, u"[h]", "36"},
+        {3.14159, u"[ss].000", "271433.376"},
+        {0.0854629629, u"[hh]:mm:ss", "02:03:04"},
+        {0.0854629629, u"[h]:mm:ss", "2:03:04"},
+        {0, u"[ss].0", "00.0"},
+        {0, u"[mm]:ss", "00:00"},
+        {0.5 * kSecond, u"[m]:ss", "0:01"},
         {-1.5, u"[h]:mm", "-36:00"},
+        {-0.0854629629, u"[h]:mm:ss", "-2:03:04"},
+        {-0.0854629629, u"\"T\"[mm]:ss.0", "-T123:04.0"},
+        {-3.14159, u"[h]:m:s.000", "-75:23:53.376"},
+        {-1e-9, u"[h]:mm:ss", "-0:00:00"},
+        {-0.0, u"[h]:mm:ss", "0:00:00"},
         {-1e14, u"[ss] s", "-8640000000000000000 0"},
     });
 }
@@ -162,7 +243,8 @@ TEST_F(NumberFormatter, WhatADateCodeCannotShowTakesTheGeneralFormat) {
         {-1, u"ss AM/PM", "-1"},
         {-1, u"yyyy", "-1"},
         {2958466, u"[h]:mm", "2958466"},
-        {2958465.999999999, u"yyyy", "2958465.999999999"},
+        {2958465.99999999, u"yyyy", "2958465.99999999"},
+        {2958465.999999999, u"yyyy", "2958466"},
         {-2e14, u"[h]:mm", "-2.000000000e+14"},
         {1, u"g", "1"},
     });

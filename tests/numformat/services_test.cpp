@@ -29,7 +29,8 @@ TEST(NumberFormatServices, TheFirstNumberOfATextIsRead) {
 TEST(NumberFormatServices, TheFirstSymbolDecidesTheCategory) {
     using enum NumberFormatCategory;
     const std::pair<std::u16string_view, NumberFormatCategory> cases[] = {
-        {u"@;%", Number}, {u"ss.000", DateTime}, {u"e", DateTime}, {u"[h]", None}, {u"d,", None}, {u"", None},
+        {u"@;%", Number},      {u"ss.000", DateTime}, {u"e", DateTime}, {u"[h]", DateTime},
+        {u"[ss].0", DateTime}, {u"[x]", None},        {u"d,", None},    {u"", None},
     };
     for (const auto& [code, category] : cases)
         EXPECT_EQ(CategoryOfNumberFormat(code), category) << ToUtf8(code);

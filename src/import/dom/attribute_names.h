@@ -15,6 +15,7 @@ inline constexpr NameTable ImportAttributeNameTable({
     u"auto", u"b", u"baseColWidth", u"before", u"bestFit", u"borderId", u"bottom", u"builtinId", u"bullet", u"button",
     u"cap", u"char", u"charset", u"class", u"clear", u"clip", u"cm", u"cmpd", u"code", u"collapsed", u"color", u"cs",
     u"customBuiltin", u"customFormat", u"customHeight", u"customStyle", u"customWidth", u"cx", u"cy", u"d", u"date",
+    u"date1904",
     u"default", u"defaultColWidth", u"defaultRowHeight", u"descr", u"diagonalDown", u"diagonalUp", u"dirty", u"display",
     u"dpi", u"dyDescent", u"ed", u"edGrp", u"edit", u"embed", u"end", u"eqn", u"ext", u"fill", u"fillId", u"filled",
     u"flip", u"fmla", u"fmt", u"fmtid", u"font", u"fontId", u"footer", u"formatCode", u"formatting", u"frame",
@@ -37,7 +38,7 @@ inline constexpr NameTable ImportAttributeNameTable({
     u"vertical", u"vm", u"w", u"wR", u"width", u"wrap", u"x", u"xfId", u"xmlns", u"y", u"zeroHeight",
 });
 // clang-format on
-static_assert(ImportAttributeNameTable.size() == 267);
+static_assert(ImportAttributeNameTable.size() == 268);
 
 /// A position in the table. Only the ids that some parser looks for are named.
 enum class AttributeId : std::int16_t {
@@ -54,6 +55,7 @@ enum class AttributeId : std::int16_t {
     BuiltinId = ImportAttributeNameTable.IdOf(u"builtinId"),
     ContentType = ImportAttributeNameTable.IdOf(u"ContentType"),
     CustomHeight = ImportAttributeNameTable.IdOf(u"customHeight"),
+    Date1904 = ImportAttributeNameTable.IdOf(u"date1904"),
     DefaultColWidth = ImportAttributeNameTable.IdOf(u"defaultColWidth"),
     DefaultRowHeight = ImportAttributeNameTable.IdOf(u"defaultRowHeight"),
     Extension = ImportAttributeNameTable.IdOf(u"Extension"),

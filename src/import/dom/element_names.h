@@ -165,6 +165,7 @@ enum class ElementId : std::int16_t {
     U = ImportElementNameTable.IdOf(u"u"),
     V = ImportElementNameTable.IdOf(u"v"),
     VertAlign = ImportElementNameTable.IdOf(u"vertAlign"),
+    WorkbookPr = ImportElementNameTable.IdOf(u"workbookPr"),
     Worksheet = ImportElementNameTable.IdOf(u"worksheet"),
     Xf = ImportElementNameTable.IdOf(u"xf"),
 };

@@ -54,7 +54,7 @@ void SheetTable::AppendValue(std::u16string_view valueText) {
     const std::u16string_view code = currentCell != nullptr ? currentCell->NumberFormatCode() : u"";
     if (code.size() >= kLongText)
         longFormatUnits.Spend(code.size());
-    const std::u16string text = FormatCellValue(valueText, code);
+    const std::u16string text = FormatCellValue(valueText, code, workbook.dateSystem);
     if (text.size() < kLongText)
         AppendText(text);
     else
@@ -161,7 +161,8 @@ void SheetTable::FontRuns(const Cell& cell, std::u16string& text, std::vector<Fo
         if (const auto* plain = std::get_if<std::u16string_view>(&piece->content)) {
             addFontRun(*plain, cellFont);
         } else if (const auto* value = std::get_if<UnformattedValue>(&piece->content)) {
-            addFontRun(DisplayedValue(FormatCellValue(value->text, cell.NumberFormatCode())), cellFont);
+            addFontRun(DisplayedValue(FormatCellValue(value->text, cell.NumberFormatCode(), workbook.dateSystem)),
+                       cellFont);
         } else {
             for (const RichTextRun& run : std::get<const StringItem*>(piece->content)->runs)
                 addFontRun(run.text, run.font != nullptr ? run.font : cellFont);

@@ -12,6 +12,7 @@
 #include "common/arena.h"
 #include "common/byte_order.h"
 #include "common/color.h"
+#include "common/serial_date.h"
 #include "import/model/cell_format.h"
 #include "import/model/limits.h"
 #include "import/model/text_measuring.h"
@@ -54,6 +55,7 @@ public:
     std::vector<StringItem> sharedStrings;
     std::vector<CellFormat> cellFormats;
     std::map<std::int32_t, CellFormat> cellStyles;  ///< By built-in style id.
+    DateSystem dateSystem = DateSystem::From1900;
 
     MeasuringDeviceContext device;
     Arena arena;

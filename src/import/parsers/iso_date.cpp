@@ -85,16 +85,24 @@ private:
     std::u16string_view rest;
 };
 
+/// The 1900 system gives 1900 a 29th of February, so it counts the days before March from a day later.
+std::int64_t SerialOf(std::chrono::sys_days date, DateSystem dateSystem) {
+    if (dateSystem == DateSystem::From1904)
+        return (date - kDayZeroOf1904).count();
+    const std::int64_t serial = (date - kSerialDayZero).count();
+    return serial < kFirstSerialFromDayZero ? serial - 1 : serial;
+}
+
 }  // namespace
 
-std::optional<double> ParseIsoDateTime(std::u16string_view text) {
+std::optional<double> ParseIsoDateTime(std::u16string_view text, DateSystem dateSystem) {
     IsoReader reader(text);
     const bool isTimeAlone = reader.Accept(u'T') || text.find(u':') == 2;
-    const std::optional<std::chrono::sys_days> date = isTimeAlone ? kSerialDayZero : reader.Date();
+    const std::optional<std::chrono::sys_days> date = isTimeAlone ? std::nullopt : reader.Date();
     const std::optional<Seconds> time = isTimeAlone || reader.Accept(u'T') ? reader.Time() : Seconds(0);
-    if (!date || !time || !reader.AtEnd())
+    if ((!isTimeAlone && !date) || !time || !reader.AtEnd())
         return std::nullopt;
-    return static_cast<double>((*date - kSerialDayZero).count()) + *time / std::chrono::days(1);
+    return static_cast<double>(isTimeAlone ? 0 : SerialOf(*date, dateSystem)) + *time / std::chrono::days(1);
 }
 
 }  // namespace QuorvaneFilters::Import::Parsers

@@ -32,6 +32,10 @@ void WorkbookParser::StartElement(DOM::Element& element) {
     } else {
         cursor.Descend(element);
     }
+    if (element.Id() == ElementId::WorkbookPr) {
+        const bool from1904 = ParseBoolean(element.Text(DOM::AttributeId::Date1904)).value_or(false);
+        workbook.dateSystem = from1904 ? DateSystem::From1904 : DateSystem::From1900;
+    }
 }
 
 void WorkbookParser::EndElement(ElementId id, DOM::NamespaceId namespaceId) {

@@ -8,8 +8,8 @@ namespace QuorvaneFilters::Import::Parsers {
 
 enum class WorkbookReading { Full, NamesOnly };
 
-/// Reads the workbook part: its sheets, hidden ones too, and in a full reading its external-link parts. A
-/// relationship that one of them names must exist.
+/// Reads the workbook part: its date system, its sheets, hidden ones too, and in a full reading its external-link
+/// parts. A relationship that one of them names must exist.
 class WorkbookParser final : public XmlNodeReceiver {
 public:
     WorkbookParser(Workbook& workbook, const RelationshipList& relationships, WorkbookReading reading)

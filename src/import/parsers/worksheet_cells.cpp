@@ -82,7 +82,8 @@ void WorksheetParser::ProcessCellValue(const Cell& cell, CellValueType storedTyp
 }
 
 void WorksheetParser::ProcessDateValue(const Cell& cell, std::u16string_view text) {
-    const std::optional<double> serial = cell.HasDateTimeFormat() ? ParseIsoDateTime(text) : std::nullopt;
+    const std::optional<double> serial =
+        cell.HasDateTimeFormat() ? ParseIsoDateTime(text, workbook.dateSystem) : std::nullopt;
     if (!serial) {
         table.AppendText(text);
         return;
