@@ -14,7 +14,7 @@ WorkbookImportContext::WorkbookImportContext(std::span<const std::uint8_t> data,
     : data(data),
       settings(settings),
       bytesToRead(Packaging::kBestDeflateRatio * data.size() + kSpareBytesToRead),
-      workbook(settings != nullptr ? settings->deviceContext : nullptr) {}
+      workbook(settings != nullptr ? settings->deviceContext : nullptr, memory) {}
 
 WorkbookImportContext::~WorkbookImportContext() {
     ClearNumberFormatCache();
@@ -29,11 +29,12 @@ bool ReadPart(WorkbookImportContext& context, std::u16string_view partName, Pars
             Fail(FilterResult::Failed);
         return false;
     }
+    const MemoryCharge partBytes(&context.memory, part->Size());
     Platform::GlobalBlock block;
     if (const Packaging::ExtractStatus status = part->Extract(block); status != Packaging::ExtractStatus::Ok)
         Fail(status == Packaging::ExtractStatus::OutOfMemory ? FilterResult::OutOfMemory : FilterResult::ReadError);
     context.bytesToRead.Spend(part->Size());
-    Parsers::ParseXmlPart(parser, {static_cast<std::uint8_t*>(block.get()), part->Size()});
+    Parsers::ParseXmlPart(parser, {static_cast<std::uint8_t*>(block.get()), part->Size()}, &context.memory);
     return true;
 }
 
@@ -42,7 +43,7 @@ Parsers::RelationshipList ReadPartRelationships(WorkbookImportContext& context, 
     std::u16string name(directory);
     name.append(u"_rels/").append(partName.substr(directory.size())).append(context.relationshipSuffix);
 
-    Parsers::RelationshipList relationships;
+    Parsers::RelationshipList relationships(context.memory);
     Parsers::RelationParser parser(relationships, directory, context.workbook);
     ReadPart(context, name, parser, PartNeed::Optional);
     return relationships;

@@ -20,8 +20,8 @@ struct RowGroup {
 };
 
 /// A merge cannot span two chunks, so each group is a row and those that merges tie to it.
-std::vector<RowGroup> CollectRowGroups(const SheetTable& table) {
-    std::vector<RowGroup> groups;
+CountedVector<RowGroup> CollectRowGroups(const SheetTable& table, MemoryCeiling& memory) {
+    CountedVector<RowGroup> groups(memory);
     Row row;
     for (std::uint32_t index = 0; index < table.RowCount(); ++index) {
         table.ReadRow(index, row);
@@ -38,10 +38,10 @@ std::vector<RowGroup> CollectRowGroups(const SheetTable& table) {
     return groups;
 }
 
-std::vector<RowSpan> SplitIntoTextBlocks(const SheetTable& table) {
-    std::vector<RowSpan> blocks;
+CountedVector<RowSpan> SplitIntoTextBlocks(const SheetTable& table, MemoryCeiling& memory) {
+    CountedVector<RowSpan> blocks(memory);
     std::uint32_t units = 0;
-    for (const RowGroup& group : CollectRowGroups(table)) {
+    for (const RowGroup& group : CollectRowGroups(table, memory)) {
         if (blocks.empty() || units >= kFullBlockUnits || units + group.units > kMaxBlockUnits) {
             blocks.push_back({group.rows.first, 0});
             units = 0;
@@ -64,17 +64,19 @@ DocumentTrailer MakeTrailer(const PageSetup& page) {
 }  // namespace
 
 Platform::GlobalBlock WriteOutputBlock(const SheetTable& table, Workbook& workbook) {
-    const std::vector<RowSpan> blocks = SplitIntoTextBlocks(table);
+    const CountedVector<RowSpan> blocks = SplitIntoTextBlocks(table, workbook.memory);
     const DocumentHeader header = {.chunkCount = HostCount(blocks.size())};
     TextBlock textBlock(table, workbook.InternString(workbook.DefaultFontName()));
 
-    std::vector<std::size_t> chunkSizes;
+    CountedVector<std::size_t> chunkSizes(workbook.memory);
     std::size_t size = sizeof(DocumentHeader) + sizeof(DocumentTrailer);
     for (const RowSpan rows : blocks) {
         size += chunkSizes.emplace_back(textBlock.MeasureTextBlock(rows));
         RequireAtMost(size, kMaxDocumentBytes);
+        RequireAtMost(size, workbook.memory.Left());
     }
 
+    const MemoryCharge documentBytes(&workbook.memory, size);
     Platform::GlobalBlock document = Platform::AllocateGlobalBlock(Platform::BlockKind::Movable, size);
     if (!document)
         Fail(FilterResult::OutOfMemory);
