@@ -8,6 +8,10 @@ namespace {
 /// For the names of the parts, and for a part that is read in more than one role.
 constexpr std::uint64_t kSpareBytesToRead = std::uint64_t{16} << 20;
 
+[[noreturn]] void FailToExtract(Packaging::ExtractStatus status) {
+    Fail(status == Packaging::ExtractStatus::OutOfMemory ? FilterResult::OutOfMemory : FilterResult::ReadError);
+}
+
 }  // namespace
 
 WorkbookImportContext::WorkbookImportContext(std::span<const std::uint8_t> data, FilterSettings* settings)
@@ -29,10 +33,13 @@ bool ReadPart(WorkbookImportContext& context, std::u16string_view partName, Pars
             Fail(FilterResult::Failed);
         return false;
     }
+    // A member that cannot be read fails as such, before its size is charged.
+    if (const Packaging::ExtractStatus status = part->Verify(); status != Packaging::ExtractStatus::Ok)
+        FailToExtract(status);
     const MemoryCharge partBytes(&context.memory, part->Size());
     Platform::GlobalBlock block;
     if (const Packaging::ExtractStatus status = part->Extract(block); status != Packaging::ExtractStatus::Ok)
-        Fail(status == Packaging::ExtractStatus::OutOfMemory ? FilterResult::OutOfMemory : FilterResult::ReadError);
+        FailToExtract(status);
     context.bytesToRead.Spend(part->Size());
     Parsers::ParseXmlPart(parser, {static_cast<std::uint8_t*>(block.get()), part->Size()}, &context.memory);
     return true;

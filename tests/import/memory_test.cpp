@@ -47,5 +47,14 @@ TEST(Memory, WhatWouldTakeMoreThanAGibibyteFailsAndLeavesNoBlock) {
     EXPECT_EQ(system.liveAllocations, 0);
 }
 
+// Its few bytes cannot give what it claims, so it is damaged rather than too large.
+TEST(Memory, AMemberThatClaimsGigabytesThatItCannotHoldIsAReadError) {
+    const auto claim = [](Packaging::LocalHeader& local, Packaging::CentralEntry& central) {
+        local.sizes.uncompressedSize = central.sizes.uncompressedSize = 0xFFFF'FFF0;
+    };
+    const Bytes package = BuildZip({{.name = "[Content_Types].xml", .content = "<a/>", .damage = claim}});
+    EXPECT_EQ(ImportBytes(package).code, QV_READ_ERROR);
+}
+
 }  // namespace
 }  // namespace QuorvaneFilters::Testing
