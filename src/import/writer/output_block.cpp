@@ -19,9 +19,11 @@ struct RowGroup {
     std::uint32_t units = 0;  ///< Of text, with a paragraph mark for each cell that has a paragraph.
 };
 
-/// A merge cannot span two chunks, so each group is a row and those that merges tie to it.
+/// A merge cannot span two chunks, so each group is a row and those that merges tie to it. Fails as soon as the
+/// document could not fit under the ceiling.
 CountedVector<RowGroup> CollectRowGroups(const SheetTable& table, MemoryCeiling& memory) {
     CountedVector<RowGroup> groups(memory);
+    std::size_t leastDocumentBytes = sizeof(DocumentHeader) + sizeof(DocumentTrailer);
     Row row;
     for (std::uint32_t index = 0; index < table.RowCount(); ++index) {
         table.ReadRow(index, row);
@@ -33,7 +35,9 @@ CountedVector<RowGroup> CollectRowGroups(const SheetTable& table, MemoryCeiling&
         for (const PlacedCell& placed : row.cells) {
             group.units += IsMergedAway(placed.merge) ? 0 : placed.cell->textLength + 1;
             RequireAtMost(group.units, kMaxBlockUnits);
+            leastDocumentBytes += TextBlock::LeastBytesOf(placed);
         }
+        RequireAtMost(leastDocumentBytes, memory.Left());
     }
     return groups;
 }
