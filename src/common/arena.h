@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/memory_ceiling.h"
 #include "common/non_copyable.h"
 
 namespace QuorvaneFilters {
@@ -20,6 +21,14 @@ namespace QuorvaneFilters {
 class Arena : NonCopyable {
 public:
     static constexpr std::size_t kAlignment = alignof(void*);
+
+    /// Each page is taken from the ceiling, if there is one, before it is allocated, and given back when it is freed.
+    explicit Arena(MemoryCeiling* ceiling = nullptr) : ceiling(ceiling) {}
+    ~Arena() { ChargeTo(nullptr); }
+
+    /// From now on the pages count against that ceiling instead, those held already included. Fails, changing
+    /// nothing, when they do not fit under it.
+    void ChargeTo(MemoryCeiling* newCeiling);
 
     void* Allocate(std::size_t size) {
         size = (size + kAlignment - 1) & ~(kAlignment - 1);
@@ -53,6 +62,8 @@ public:
 private:
     void AddPage(std::size_t leastSize);
 
+    MemoryCeiling* ceiling;
+    std::size_t heldBytes = 0;  ///< In all the pages.
     std::vector<std::unique_ptr<std::byte[]>> pages;
     std::byte* next = nullptr;
     std::byte* limit = nullptr;

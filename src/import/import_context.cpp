@@ -9,6 +9,10 @@ namespace {
 /// about half a second in the release build.
 constexpr std::uint64_t kSpareBytesToRead = std::uint64_t{16} << 20;
 
+[[noreturn]] void FailToExtract(Packaging::ExtractStatus status) {
+    Fail(status == Packaging::ExtractStatus::OutOfMemory ? FilterResult::OutOfMemory : FilterResult::ReadError);
+}
+
 }  // namespace
 
 WorkbookImportContext::WorkbookImportContext(std::span<const std::uint8_t> data, FilterSettings* settings)
@@ -16,7 +20,7 @@ WorkbookImportContext::WorkbookImportContext(std::span<const std::uint8_t> data,
       settings(settings),
       bytesToRead(Packaging::kBestDeflateRatio * data.size() + kSpareBytesToRead),
       bytesToReadAgain(kSpareBytesToRead),
-      workbook(settings != nullptr ? settings->deviceContext : nullptr) {}
+      workbook(settings != nullptr ? settings->deviceContext : nullptr, memory) {}
 
 WorkbookImportContext::~WorkbookImportContext() {
     ClearNumberFormatCache();
@@ -31,13 +35,17 @@ bool ReadPart(WorkbookImportContext& context, std::u16string_view partName, Pars
             Fail(FilterResult::Failed);
         return false;
     }
+    // A member that cannot be read fails as such, before its size is charged.
+    if (const Packaging::ExtractStatus status = part->Verify(); status != Packaging::ExtractStatus::Ok)
+        FailToExtract(status);
     if (!context.membersRead.insert(part->Data()).second)
         context.bytesToReadAgain.Spend(part->Size());
+    const MemoryCharge partBytes(&context.memory, part->Size());
     Platform::GlobalBlock block;
     if (const Packaging::ExtractStatus status = part->Extract(block); status != Packaging::ExtractStatus::Ok)
-        Fail(status == Packaging::ExtractStatus::OutOfMemory ? FilterResult::OutOfMemory : FilterResult::ReadError);
+        FailToExtract(status);
     context.bytesToRead.Spend(part->Size());
-    Parsers::ParseXmlPart(parser, {static_cast<std::uint8_t*>(block.get()), part->Size()});
+    Parsers::ParseXmlPart(parser, {static_cast<std::uint8_t*>(block.get()), part->Size()}, &context.memory);
     return true;
 }
 
@@ -46,7 +54,7 @@ Parsers::RelationshipList ReadPartRelationships(WorkbookImportContext& context, 
     std::u16string name(directory);
     name.append(u"_rels/").append(partName.substr(directory.size())).append(context.relationshipSuffix);
 
-    Parsers::RelationshipList relationships;
+    Parsers::RelationshipList relationships(context.memory);
     Parsers::RelationParser parser(relationships, directory, context.workbook);
     ReadPart(context, name, parser, PartNeed::Optional);
     return relationships;

@@ -28,6 +28,7 @@ struct WorkbookImportContext : NonCopyable {
 
     std::span<const std::uint8_t> data;
     FilterSettings* settings;
+    MemoryCeiling memory{kMaxImportBytes};  ///< For what the members below take as the workbook is read.
 
     Packaging::ExcelDocument package;
     /// As much as a package of this size can hold. Many names can lead to the same bytes of a forged one.
@@ -37,8 +38,8 @@ struct WorkbookImportContext : NonCopyable {
     Budget bytesToReadAgain;
     std::set<const std::uint8_t*> membersRead;  ///< By Packaging::Part::Data.
     std::u16string relationshipSuffix = u".rels";
-    std::vector<Parsers::ContentTypeEntry> contentTypes;
-    Parsers::RelationshipList packageRelationships;
+    Parsers::ContentTypeList contentTypes{memory};  ///< With their names in the workbook's arena.
+    Parsers::RelationshipList packageRelationships{memory};
 
     Workbook workbook;
     SheetTable table{workbook};

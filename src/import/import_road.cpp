@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "import/parsers/external_ref_parser.h"
 #include "import/parsers/part_names.h"
@@ -25,7 +26,7 @@ const ContentTypeEntry* FindContentType(const WorkbookImportContext& context, Co
 }
 
 void ReadContentTypes(WorkbookImportContext& context) {
-    ContentTypeParser parser(context.contentTypes);
+    ContentTypeParser parser(context.contentTypes, context.workbook.arena);
     ReadPart(context, u"[Content_Types].xml", parser, PartNeed::Required);
 }
 
@@ -35,8 +36,11 @@ void ReadPackageRelationships(WorkbookImportContext& context) {
     if (ReadPart(context, u"_rels/" + context.relationshipSuffix, parser, PartNeed::Optional))
         return;
     const ContentTypeEntry* entry = FindContentType(context, ContentTypeId::Relationships);
-    if (entry != nullptr && ReadPart(context, u"_rels/." + entry->name, parser, PartNeed::Optional))
-        context.relationshipSuffix = u"." + entry->name;
+    if (entry == nullptr)
+        return;
+    std::u16string suffix = std::u16string(u".").append(entry->name);
+    if (ReadPart(context, u"_rels/" + suffix, parser, PartNeed::Optional))
+        context.relationshipSuffix = std::move(suffix);
 }
 
 std::u16string GetWorkbookPartName(const WorkbookImportContext& context) {
@@ -56,9 +60,9 @@ struct WorkbookPart {
 WorkbookPart FindWorkbookPart(WorkbookImportContext& context) {
     ReadContentTypes(context);
     ReadPackageRelationships(context);
-    WorkbookPart part = {GetWorkbookPartName(context), {}};
-    part.relationships = ReadPartRelationships(context, part.name);
-    return part;
+    std::u16string name = GetWorkbookPartName(context);
+    RelationshipList relationships = ReadPartRelationships(context, name);
+    return {std::move(name), std::move(relationships)};
 }
 
 void ReadTheme(WorkbookImportContext& context, const WorkbookPart& workbookPart) {
@@ -111,7 +115,7 @@ void ReadExternalLinks(WorkbookImportContext& context) {
 }
 
 const SheetEntry& ChooseSheet(const WorkbookImportContext& context) {
-    const std::vector<SheetEntry>& sheets = context.workbook.sheets;
+    const auto& sheets = context.workbook.sheets;
     if (sheets.empty())
         Fail(FilterResult::NotAWorkbook);
     const char16_t* name = context.settings != nullptr ? context.settings->sheetName : nullptr;

@@ -20,7 +20,7 @@ void RemoveImpliedElements(Document& document) {
 
 Document* DOMParser::Parse(std::span<std::uint8_t> bytes) {
     constexpr ParserMode kMode = ParserMode::Xml;
-    ParsedDocument parsed{InputDecoder(bytes, kMode), std::make_unique<Document>(kMode)};
+    ParsedDocument parsed{InputDecoder(bytes, kMode, ceiling), std::make_unique<Document>(kMode, ceiling)};
     Document& document = *parsed.document;
 
     HtmlTokenizer tokenizer(parsed.decoder.Decode(), kMode, document.Storage(), listeners);

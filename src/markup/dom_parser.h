@@ -14,6 +14,10 @@ namespace Parsers {
 /// Parses XML parts into trees. Malformed markup is never refused: it is recovered from as HTML would be.
 class DOMParser {
 public:
+    /// The documents' nodes and decoded texts count against the ceiling, if there is one: a parse that would pass it
+    /// fails with FilterResult::Failed.
+    explicit DOMParser(QuorvaneFilters::MemoryCeiling* ceiling = nullptr) : ceiling(ceiling) {}
+
     /// The listener hears of the parse errors of every later parse, and must outlive them.
     void AddListener(ParseErrorListener& listener) { listeners.push_back(&listener); }
 
@@ -28,6 +32,7 @@ private:
         std::unique_ptr<Document> document;
     };
 
+    QuorvaneFilters::MemoryCeiling* ceiling;
     ParseErrorListeners listeners;
     std::vector<ParsedDocument> documents;
 };

@@ -113,7 +113,7 @@ void InputDecoder::TakeUtf16(bool bigEndian) {
     if (reinterpret_cast<std::uintptr_t>(inputBytes.data()) % alignof(char16_t) == 0) {
         text = {reinterpret_cast<char16_t*>(inputBytes.data()), length};
     } else {
-        conversionBuffer = std::make_unique_for_overwrite<char16_t[]>(length);
+        MakeConversionBuffer(length);
         text = {conversionBuffer.get(), length};
         std::memcpy(text.data(), inputBytes.data(), text.size_bytes());
     }
@@ -121,9 +121,14 @@ void InputDecoder::TakeUtf16(bool bigEndian) {
         std::ranges::transform(text, text.begin(), QuorvaneFilters::SwapBytes);
 }
 
+void InputDecoder::MakeConversionBuffer(std::size_t length) {
+    conversionCharge = QuorvaneFilters::MemoryCharge(ceiling, length * sizeof(char16_t));
+    conversionBuffer = std::make_unique_for_overwrite<char16_t[]>(length);
+}
+
 bool InputDecoder::DecodeWithCodePage(std::uint32_t codePage, std::uint32_t fallbackCodePage) {
     if (!conversionBuffer)
-        conversionBuffer = std::make_unique_for_overwrite<char16_t[]>(inputBytes.size());
+        MakeConversionBuffer(inputBytes.size());
     const std::span room(conversionBuffer.get(), inputBytes.size());
     Platform::AdviseLargePages(std::as_writable_bytes(room));
     text = room.first(Platform::CurrentSystem().DecodeText(codePage, inputBytes, room));

@@ -34,15 +34,20 @@ HeaderStatus Part::ReadHeaders(std::span<const std::uint8_t> centralEntry, std::
     return HeaderStatus::Ok;
 }
 
-ExtractStatus Part::Extract(Platform::GlobalBlock& out) const {
-    out.reset();
+ExtractStatus Part::Verify() const {
     const bool stored = central.method == CompressionMethod::Stored;
     if ((!stored && central.method != CompressionMethod::Deflated) ||
         (central.versionNeeded != kZipVersion10 && central.versionNeeded != kZipVersion20))
         return ExtractStatus::Unsupported;
-    if (!DataCanGiveClaimedSize())
-        return ExtractStatus::DecompressionFailed;
+    return DataCanGiveClaimedSize() ? ExtractStatus::Ok : ExtractStatus::DecompressionFailed;
+}
 
+ExtractStatus Part::Extract(Platform::GlobalBlock& out) const {
+    out.reset();
+    if (const ExtractStatus status = Verify(); status != ExtractStatus::Ok)
+        return status;
+
+    const bool stored = central.method == CompressionMethod::Stored;
     Platform::GlobalBlock block = Platform::AllocateGlobalBlock(Platform::BlockKind::FixedZeroed, Size());
     if (!block)
         return ExtractStatus::OutOfMemory;

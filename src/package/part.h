@@ -29,6 +29,10 @@ public:
     /// Each span runs from its record to the end of the package.
     HeaderStatus ReadHeaders(std::span<const std::uint8_t> centralEntry, std::span<const std::uint8_t> localHeader);
 
+    /// What Extract answers before it allocates anything: Ok for a member of a supported kind whose data can give its
+    /// claimed size.
+    ExtractStatus Verify() const;
+
     /// Fills `out` with a fixed block of Size() bytes whose CRC-32 is right, or empties it. Never throws.
     ExtractStatus Extract(Platform::GlobalBlock& out) const;
 

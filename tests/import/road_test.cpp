@@ -177,8 +177,10 @@ TEST(Road, ContentTypesDropWhatTheyDoNotKnowAndFoldImageAliases) {
         "<Default Extension='' ContentType='text/xml'/><Default Extension='a' ContentType='text/unheard-of'/>"
         "<Override PartName='/b' ContentType='image/x-ms-bmp'/><Default xmlns='' Extension='c' ContentType='text/xml'/>"
         "</Types>");
-    std::vector<ContentTypeEntry> entries;
-    ContentTypeParser parser(entries);
+    MemoryCeiling memory(SIZE_MAX);
+    Arena names;
+    ContentTypeList entries(memory);
+    ContentTypeParser parser(entries, names);
     ParseXmlPart(parser, markup);
     ASSERT_EQ(entries.size(), 1U);
     EXPECT_EQ(entries[0].name, u"/b");

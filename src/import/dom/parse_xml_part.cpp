@@ -80,8 +80,9 @@ private:
 
 }  // namespace
 
-void ParseXmlPart(XmlNodeReceiver& receiver, std::span<std::uint8_t> bytes) {
-    Markup::DOMParser parser;
+void ParseXmlPart(XmlNodeReceiver& receiver, std::span<std::uint8_t> bytes, MemoryCeiling* ceiling) {
+    receiver.Nodes().ChargeTo(ceiling);
+    Markup::DOMParser parser(ceiling);
     Markup::XmlDocumentReader reader(*parser.Parse(bytes));
     EventBridge bridge(receiver);
     while (const Markup::XmlDocumentReader::Step step = reader.Next()) {

@@ -38,7 +38,7 @@ private:
     const Workbook& workbook;
     double defaultColumnWidth = 8.09;
     std::optional<std::int32_t> measuredDefault;
-    std::vector<ColumnFormat> formats;
+    CountedVector<ColumnFormat> formats{workbook.memory};
 };
 
 /// The sum of two widths, which stops at the largest one that the host can take.

@@ -14,6 +14,10 @@ namespace QuorvaneFilters::Import {
 inline constexpr std::uint64_t kMaxTableCells = 16'777'216;
 inline constexpr std::uint64_t kMaxDocumentBytes = std::uint64_t{2} << 30;
 
+/// The most that an import holds at once of the memory that grows with the workbook: a part with its tree, the sheet
+/// model and the document. The host's process is not ours to exhaust.
+inline constexpr std::size_t kMaxImportBytes = std::size_t{1} << 30;
+
 /// For all that the host counts in 16 bits: chunks, and a chunk's rows, columns, strings and records.
 inline constexpr std::uint64_t kMaxHostCount = 65535;
 

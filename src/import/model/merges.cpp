@@ -14,8 +14,9 @@ struct CoverChange {
 };
 
 /// Where the cells that get `flag` begin and end, from the top down.
-std::vector<CoverChange> ChangesOf(MergeFlags flag, std::span<const CellRange> ranges, std::uint32_t columnCount) {
-    std::vector<CoverChange> changes;
+CountedVector<CoverChange> ChangesOf(MergeFlags flag, std::span<const CellRange> ranges, std::uint32_t columnCount,
+                                     MemoryCeiling& memory) {
+    CountedVector<CoverChange> changes(memory);
     for (const auto& [first, last] : ranges) {
         const std::uint32_t top = first.row + (flag == kBelowMergeStart ? 1 : 0);
         const std::uint32_t begin = first.column + (flag == kRightOfMergeStart ? 1 : 0);
@@ -31,13 +32,13 @@ std::vector<CoverChange> ChangesOf(MergeFlags flag, std::span<const CellRange> r
 
 }  // namespace
 
-std::vector<MergeFlags> MarkMerges(std::span<const CellRange> ranges, std::uint32_t rowCount,
-                                   std::uint32_t columnCount) {
-    std::vector<MergeFlags> cells(std::size_t{rowCount} * columnCount);
+CountedVector<MergeFlags> MarkMerges(std::span<const CellRange> ranges, std::uint32_t rowCount,
+                                     std::uint32_t columnCount, MemoryCeiling& memory) {
+    CountedVector<MergeFlags> cells(std::size_t{rowCount} * columnCount, memory);
     if (ranges.empty() || cells.empty())
         return cells;
     for (const MergeFlags flag : {kRightOfMergeStart, kBelowMergeStart, kMergedColumnFollows}) {
-        const std::vector<CoverChange> changes = ChangesOf(flag, ranges, columnCount);
+        const CountedVector<CoverChange> changes = ChangesOf(flag, ranges, columnCount, memory);
         auto change = changes.begin();
         auto cell = cells.begin();
         // How many more ranges cover each column than the one before it.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/a1_reference.h"
+#include "common/memory_ceiling.h"
 
 namespace QuorvaneFilters::Import {
 
@@ -20,8 +21,9 @@ constexpr bool IsMergedAway(MergeFlags flags) {
 }
 
 /// The flags of every cell of a table, row by row. The ranges have their corners in order, end within its rows and
-/// are cut off at its last column. Where they overlap their flags add up, at no extra cost.
-std::vector<MergeFlags> MarkMerges(std::span<const CellRange> ranges, std::uint32_t rowCount,
-                                   std::uint32_t columnCount);
+/// are cut off at its last column. Where they overlap their flags add up, at no extra cost. The flags, and what it
+/// takes to find them, count against the ceiling.
+CountedVector<MergeFlags> MarkMerges(std::span<const CellRange> ranges, std::uint32_t rowCount,
+                                     std::uint32_t columnCount, MemoryCeiling& memory);
 
 }  // namespace QuorvaneFilters::Import

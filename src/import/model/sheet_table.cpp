@@ -93,7 +93,7 @@ void SheetTable::FinishTable() {
     TrimEmptyRowsAndColumns();
     RequireAtMost(std::uint64_t{rowCount} * columnCount, kMaxTableCells);
     RequireAtMost(columnCount, kMaxHostCount);
-    mergeFlags = MarkMerges(merges, rowCount, columnCount);
+    mergeFlags = MarkMerges(merges, rowCount, columnCount, workbook.memory);
     widths = columnWidths.Resolve(columnCount);
 }
 

@@ -99,17 +99,18 @@ private:
     static void LayOut(std::vector<PlacedCell>& cells);
 
     Workbook& workbook;
-    std::vector<StoredRow> rows;
+    CountedVector<StoredRow> rows{workbook.memory};
     Cell* currentCell = nullptr;
     TextPiece* lastPiece = nullptr;  ///< Of the current cell.
     std::uint32_t untrimmedColumnCount = 0;
     Budget longFormatUnits{kMaxLongFormatUnits};
-    std::vector<CellRange> merges;
-    std::map<std::pair<std::uint32_t, std::uint32_t>, std::u16string_view> hyperlinks;  ///< By row and column.
+    CountedVector<CellRange> merges{workbook.memory};
+    /// By row and column.
+    CountedMap<std::pair<std::uint32_t, std::uint32_t>, std::u16string_view> hyperlinks{workbook.memory};
 
     std::uint32_t rowCount = 0;
     std::uint32_t columnCount = 0;
-    std::vector<MergeFlags> mergeFlags;
+    CountedVector<MergeFlags> mergeFlags{workbook.memory};
     std::vector<std::int32_t> widths;
 };
 

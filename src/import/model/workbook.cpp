@@ -37,8 +37,10 @@ std::size_t CopyDisplayText(std::u16string_view text, char16_t* out) {
     return length;
 }
 
-Workbook::Workbook(void* deviceContext)
-    : device(deviceContext), defaultLogFont(InternFont(PlainFont(kStartUpFontName, kStartUpFontSize))) {}
+Workbook::Workbook(void* deviceContext, MemoryCeiling& memory)
+    : memory(memory),
+      device(deviceContext),
+      defaultLogFont(InternFont(PlainFont(kStartUpFontName, kStartUpFontSize))) {}
 
 std::u16string_view Workbook::KeepDisplayText(std::u16string_view text) {
     char16_t* units = arena.MakeArray<char16_t>(text.size()).data();

@@ -12,6 +12,7 @@
 #include "common/arena.h"
 #include "common/byte_order.h"
 #include "common/color.h"
+#include "common/memory_ceiling.h"
 #include "common/serial_date.h"
 #include "import/model/cell_format.h"
 #include "import/model/limits.h"
@@ -46,19 +47,22 @@ struct SheetEntry {
 /// Each import makes its own, so nothing of one import is left for the next.
 class Workbook {
 public:
-    explicit Workbook(void* deviceContext);
+    /// What the workbook holds counts against the ceiling, which must outlive it.
+    Workbook(void* deviceContext, MemoryCeiling& memory);
 
-    std::vector<SheetEntry> sheets;
-    std::vector<std::u16string_view> externalLinkPartNames;
-    std::vector<std::u16string> externalWorkbookPaths;  ///< One for each link; empty for a link without a path.
+    MemoryCeiling& memory;
+    CountedVector<SheetEntry> sheets{memory};
+    CountedVector<std::u16string_view> externalLinkPartNames{memory};
+    /// One for each link; empty for a link without a path.
+    CountedVector<std::u16string> externalWorkbookPaths{memory};
     std::vector<Color> themeColors;
-    std::vector<StringItem> sharedStrings;
-    std::vector<CellFormat> cellFormats;
-    std::map<std::int32_t, CellFormat> cellStyles;  ///< By built-in style id.
+    CountedVector<StringItem> sharedStrings{memory};
+    CountedVector<CellFormat> cellFormats{memory};
+    CountedMap<std::int32_t, CellFormat> cellStyles{memory};  ///< By built-in style id.
     DateSystem dateSystem = DateSystem::From1900;
 
     MeasuringDeviceContext device;
-    Arena arena;
+    Arena arena{&memory};
 
     /// A copy of the text as the host can take it: line feeds become its line breaks, and the units that it reserves
     /// and lone surrogates are dropped.
@@ -105,9 +109,9 @@ private:
     std::vector<UnsettledRun> unsettledRuns;
     bool runFontsSettled = false;
     // Trees, because a file can give any number of texts one hash.
-    std::set<HashedString> strings;
-    std::set<QVLogFont, OrderOfBytes> fonts;
-    std::map<std::uint32_t, NumberFormat> numberFormats;
+    CountedSet<HashedString> strings{memory};
+    CountedSet<QVLogFont, OrderOfBytes> fonts{memory};
+    CountedMap<std::uint32_t, NumberFormat> numberFormats{memory};
     const QVLogFont* defaultLogFont;
 };
 

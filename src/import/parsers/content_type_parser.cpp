@@ -38,7 +38,7 @@ void ContentTypeParser::AddContentType(const DOM::Element& item, AttributeId nam
     const auto findType = [](std::u16string_view text) { return ContentTypeTable.FindAs<ContentTypeId>(text); };
     const auto type = item.Read(AttributeId::ContentType, findType, DOM::kContentTypes);
     if (type && !name.empty())
-        entries.push_back({std::u16string(name), CanonicalImageContentType(*type)});
+        entries.push_back({names.Copy(name), CanonicalImageContentType(*type)});
 }
 
 }  // namespace QuorvaneFilters::Import::Parsers

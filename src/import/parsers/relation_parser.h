@@ -24,6 +24,9 @@ struct RelationshipEntry {
 /// The relationships of one part, in document order.
 class RelationshipList {
 public:
+    /// The list counts against the ceiling.
+    explicit RelationshipList(MemoryCeiling& memory) : entries(memory), positionsById(memory) {}
+
     void Add(const RelationshipEntry& entry);
 
     /// The first with that id, or of one of those types; null when there is none.
@@ -35,8 +38,8 @@ public:
     std::u16string_view FindRelationshipTarget(const DOM::Element& element) const;
 
 private:
-    std::vector<RelationshipEntry> entries;
-    std::map<std::u16string_view, std::size_t> positionsById;
+    CountedVector<RelationshipEntry> entries;
+    CountedMap<std::u16string_view, std::size_t> positionsById;
 };
 
 /// Reads a relationships part. Entries without an id, or of an unknown type, are dropped.

@@ -58,8 +58,8 @@ private:
     void AddCellStyle(const DOM::Element& cellStyle);
 
     Workbook& workbook;
-    StyleLists lists;
-    std::vector<CellFormat> cellStyleXfs;
+    StyleLists lists{workbook.memory};
+    CountedVector<CellFormat> cellStyleXfs{workbook.memory};
     SubtreeSkipper skipper;
 };
 

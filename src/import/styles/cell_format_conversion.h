@@ -11,9 +11,11 @@ namespace QuorvaneFilters::Import {
 
 /// What an xf element refers to by index.
 struct StyleLists {
-    std::vector<const QVLogFont*> fonts;
-    std::vector<BorderEdges> borders;
-    std::vector<Color> fills;
+    explicit StyleLists(MemoryCeiling& memory) : fonts(memory), borders(memory), fills(memory) {}
+
+    CountedVector<const QVLogFont*> fonts;
+    CountedVector<BorderEdges> borders;
+    CountedVector<Color> fills;
 };
 
 /// The format of an xf element: that of its parent among `parents`, if it names one, changed by what it says itself.

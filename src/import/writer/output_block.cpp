@@ -19,9 +19,11 @@ struct RowGroup {
     std::uint32_t units = 0;  ///< Of text, with a paragraph mark for each cell that has a paragraph.
 };
 
-/// A merge cannot span two chunks, so each group is a row and those that merges tie to it.
-std::vector<RowGroup> CollectRowGroups(const SheetTable& table) {
-    std::vector<RowGroup> groups;
+/// A merge cannot span two chunks, so each group is a row and those that merges tie to it. Fails as soon as the
+/// document could not fit under the ceiling.
+CountedVector<RowGroup> CollectRowGroups(const SheetTable& table, MemoryCeiling& memory) {
+    CountedVector<RowGroup> groups(memory);
+    std::size_t leastDocumentBytes = sizeof(DocumentHeader) + sizeof(DocumentTrailer);
     Row row;
     for (std::uint32_t index = 0; index < table.RowCount(); ++index) {
         table.ReadRow(index, row);
@@ -33,15 +35,17 @@ std::vector<RowGroup> CollectRowGroups(const SheetTable& table) {
         for (const PlacedCell& placed : row.cells) {
             group.units += IsMergedAway(placed.merge) ? 0 : placed.cell->textLength + 1;
             RequireAtMost(group.units, kMaxBlockUnits);
+            leastDocumentBytes += TextBlock::LeastBytesOf(placed);
         }
+        RequireAtMost(leastDocumentBytes, memory.Left());
     }
     return groups;
 }
 
-std::vector<RowSpan> SplitIntoTextBlocks(const SheetTable& table) {
-    std::vector<RowSpan> blocks;
+CountedVector<RowSpan> SplitIntoTextBlocks(const SheetTable& table, MemoryCeiling& memory) {
+    CountedVector<RowSpan> blocks(memory);
     std::uint32_t units = 0;
-    for (const RowGroup& group : CollectRowGroups(table)) {
+    for (const RowGroup& group : CollectRowGroups(table, memory)) {
         if (blocks.empty() || units >= kFullBlockUnits || units + group.units > kMaxBlockUnits) {
             blocks.push_back({group.rows.first, 0});
             units = 0;
@@ -64,17 +68,19 @@ DocumentTrailer MakeTrailer(const PageSetup& page) {
 }  // namespace
 
 Platform::GlobalBlock WriteOutputBlock(const SheetTable& table, Workbook& workbook) {
-    const std::vector<RowSpan> blocks = SplitIntoTextBlocks(table);
+    const CountedVector<RowSpan> blocks = SplitIntoTextBlocks(table, workbook.memory);
     const DocumentHeader header = {.chunkCount = HostCount(blocks.size())};
     TextBlock textBlock(table, workbook.InternString(workbook.DefaultFontName()));
 
-    std::vector<std::size_t> chunkSizes;
+    CountedVector<std::size_t> chunkSizes(workbook.memory);
     std::size_t size = sizeof(DocumentHeader) + sizeof(DocumentTrailer);
     for (const RowSpan rows : blocks) {
         size += chunkSizes.emplace_back(textBlock.MeasureTextBlock(rows));
         RequireAtMost(size, kMaxDocumentBytes);
+        RequireAtMost(size, workbook.memory.Left());
     }
 
+    const MemoryCharge documentBytes(&workbook.memory, size);
     Platform::GlobalBlock document = Platform::AllocateGlobalBlock(Platform::BlockKind::Movable, size);
     if (!document)
         Fail(FilterResult::OutOfMemory);

@@ -32,6 +32,9 @@ public:
     /// In bytes. Fails when the rows need more of something than the host can count.
     std::size_t MeasureTextBlock(RowSpan rows);
 
+    /// The fewest bytes that the cell adds to its chunk, found without building the chunk.
+    static std::size_t LeastBytesOf(const PlacedCell& placed);
+
     /// Fills all of `chunk`, which has the size that MeasureTextBlock gave for these rows.
     void WriteTextBlock(RowSpan rows, std::span<std::uint8_t> chunk);
 

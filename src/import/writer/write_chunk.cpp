@@ -21,6 +21,18 @@ std::size_t TextBlock::MeasureTextBlock(RowSpan rows) {
     return counter.Size();
 }
 
+// Its two records; and for a cell with a paragraph its text, its paragraph mark, the paragraph's block and at least
+// one font block.
+std::size_t TextBlock::LeastBytesOf(const PlacedCell& placed) {
+    constexpr std::size_t kRecordBytes = sizeof(CellPositionRecord) + sizeof(CellAttributeRecord);
+    if (IsMergedAway(placed.merge))
+        return kRecordBytes;
+    constexpr std::size_t kParagraphBytes = sizeof(PgBlock) + kParagraphExtraSize;
+    constexpr std::size_t kFontBlockBytes = sizeof(QVFontBlock::Head) + sizeof(QVFontBlock::Extra);
+    return kRecordBytes + (placed.cell->textLength + std::size_t{1}) * sizeof(char16_t) + kParagraphBytes +
+           kFontBlockBytes;
+}
+
 void TextBlock::WriteTextBlock(RowSpan rows, std::span<std::uint8_t> chunk) {
     // The cells' records end the chunk, so their place is known before the rest is.
     const std::size_t cells = std::size_t{rows.count} * table.ColumnCount();

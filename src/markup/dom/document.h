@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/memory_ceiling.h"
 #include "markup/dom/character_data.h"
 #include "markup/dom/element.h"
 #include "markup/parser_mode.h"
@@ -23,7 +24,9 @@ public:
 /// The root of a tree, and the owner of the memory of all its nodes.
 class Document : public ParentNode {
 public:
-    explicit Document(ParserMode mode) : ParentNode(NodeType::Document), mode(mode) {}
+    /// The nodes' pages count against the ceiling, if there is one.
+    explicit Document(ParserMode mode, QuorvaneFilters::MemoryCeiling* ceiling = nullptr)
+        : ParentNode(NodeType::Document), mode(mode), arena(ceiling) {}
 
     Arena& Storage() { return arena; }
 
