@@ -1,10 +1,10 @@
 // How rows are cut into chunks, and what is too much for a host document.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <random>
 #include <tuple>
 
+#include "import/in_time.h"
 #include "support/fake_system.h"
 #include "support/workbook_builder.h"
 
@@ -18,17 +18,6 @@ std::string RowOfUnits(std::size_t units) {
 
 std::string StringOf(std::size_t length) {
     return "<si><t>" + std::string(length, 'x') + "</t></si>";
-}
-
-/// The result of a workbook made to cost the import far more than its size, which must come within ten seconds of the
-/// processor's time, so that a busy machine does not fail it.
-ImportResult ImportInTime(const Parts& parts) {
-    constexpr std::clock_t kHostileBound = 10 * CLOCKS_PER_SEC;
-    const Bytes package = Zip(parts);
-    const std::clock_t start = std::clock();
-    ImportResult result = ImportBytes(package);
-    EXPECT_LT(std::clock() - start, kHostileBound);
-    return result;
 }
 
 TEST(Limits, AChunkClosesAt2000UnitsButNeverInsideAMerge) {
@@ -72,7 +61,7 @@ TEST(Limits, FormattingWithLongCodesHasABudget) {
     dateCode.resize(49'000, ' ');
     TestWorkbook workbook = {.sheet = SheetData(Repeated(RowOf("<c s='1'><v>45000.5</v></c>"), 20'000)),
                              .styles = NumberFormatStyles({dateCode})};
-    EXPECT_EQ(ImportInTime(workbook.MakeParts()).code, QV_FAILED);
+    EXPECT_EQ(ImportInTime(Zip(workbook.MakeParts())).code, QV_FAILED);
 
     workbook.sheet = SheetData(Repeated(RowOf("<c s='1'><v>45000.5</v></c>"), 2));
     EXPECT_EQ(ImportSheet(workbook).rows.at(1).at(0).text.size(), dateCode.size());
@@ -97,7 +86,7 @@ TEST(Limits, APathIsChargedOnceForEachTextThatKeepsIt) {
 TEST(Limits, StrayEndTagsCostNoWalkDownTheOpenElements) {
     // The paragraphs stop every stray end tag, and the end tags match none of them: the sheet packs into 64 KB.
     const std::string rows = RowOf(TextCell("A1", "a")) + Repeated("<p>", 505) + Repeated("</x>", 16'000'000);
-    const ImportResult result = ImportInTime(TestWorkbook{SheetData(rows)}.MakeParts());
+    const ImportResult result = ImportInTime(Zip(TestWorkbook{SheetData(rows)}.MakeParts()));
     ASSERT_EQ(result.code, QV_OK);
     EXPECT_EQ(HostDocument::Read(*result.document).rows.at(0).at(0).text, u"a");
 }
@@ -175,7 +164,7 @@ TEST(Limits, OneLargeThingCannotBeNamedWithoutEnd) {
         {"a path by references", references}, {"a path by formulas", workbook.MakeParts()},
     };
     for (const auto& [what, parts] : cases)
-        EXPECT_EQ(ImportInTime(parts).code, QV_FAILED) << what;
+        EXPECT_EQ(ImportInTime(Zip(parts)).code, QV_FAILED) << what;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "import/in_time.h"
 #include "support/fake_system.h"
 #include "support/workbook_builder.h"
 #include "support/zip_builder.h"
@@ -42,7 +43,7 @@ TEST(Memory, WhatWouldTakeMoreThanAGibibyteFailsAndLeavesNoBlock) {
     const FakeSystem system;
     for (const auto& [what, package] : cases) {
         EXPECT_LT(package.size(), 500'000U) << what;
-        EXPECT_EQ(ImportBytes(package).code, QV_FAILED) << what;
+        EXPECT_EQ(ImportInTime(package).code, QV_FAILED) << what;
     }
     EXPECT_EQ(system.liveAllocations, 0);
 }
