@@ -147,16 +147,17 @@ void SkipTag(Cursor& cursor) {
     }
 }
 
-// Hardly any workbook part has "<meta" in it. The loop has no branch, so that the compiler can vectorise it.
+// Hardly any workbook part has "<meta" in it, and few bytes of markup are an 'm'. The library's search finds each at
+// once, and only the bytes around it are read.
 bool MayHoldMetaTag(std::span<const std::uint8_t> bytes) {
-    const auto differs = [&](std::size_t at, char letter) { return (bytes[at] | ('a' - 'A')) ^ letter; };
-    std::uint8_t leastDifference = 1;
-    for (std::size_t i = 4; i < bytes.size(); ++i) {
-        const int difference =
-            (bytes[i - 4] ^ '<') | differs(i - 3, 'm') | differs(i - 2, 'e') | differs(i - 1, 't') | differs(i, 'a');
-        leastDifference = std::min(leastDifference, static_cast<std::uint8_t>(difference));
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (const char m : {'m', 'M'}) {
+        for (std::size_t at = text.find(m, 1); at != std::string_view::npos; at = text.find(m, at + 1)) {
+            if (text[at - 1] == '<' && LowercaseEquals(text.substr(at + 1, 3), std::string_view("eta")))
+                return true;
+        }
     }
-    return leastDifference == 0;
+    return false;
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ TEST_F(XmlParse, RecoversFromMalformedOnes) {
         {"<r><c></col><d></x><e/>", "r(c(d e))"},
         {"<r><a:x><b:x></a:x><c/>", "r(a:x(b:x c))"},
         {"<r><X><q><x><w></x></x><z/>", "r(X(q(x(w))) z)"},
+        // A stray end tag is ignored while the paragraph blocks it, and matches once the stack has changed.
+        {"<r><p></x></x><x></x></x><y/></p>", "r(p(x y))"},
+        {"<r><p></x></x></p></x><z/>", "r(p) z"},
         {"<r>a</body><lost/></html>b", "r('a')"},
         {"<![CDATA[a]]><r><!DOCTYPE a><![CDATA[b]]", "r('b]]')"},
         {"<r><c a='1", "r"},

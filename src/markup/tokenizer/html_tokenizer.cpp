@@ -52,6 +52,8 @@ void HtmlTokenizer::DataState() {
     if (unit == u'<') {
         pendingTag.Start(MarkupTokenType::StartTag, stream.Offset());
         SwitchState(State::TagOpen);
+        // The '<' is input, so the next step would be this one.
+        TagOpenState();
     } else if (unit == u'&') {
         SwitchState(State::CharacterReferenceInData);
     } else if (stream.AtEnd()) {

@@ -98,6 +98,7 @@ private:
     void AfterAttributeValueQuotedState();
     void SelfClosingStartTagState();
     bool EndsTagPart(char16_t unit);
+    void StartTagName();
     void StartName(bool lowerCase);
     void StartAttribute(Error nullError, Error unexpectedError);
     void FinishAttribute();

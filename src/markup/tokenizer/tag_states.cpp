@@ -29,11 +29,11 @@ bool IsOddInValue(char16_t unit) {
 void HtmlTokenizer::TagOpenState() {
     const char16_t unit = stream.Advance();
     if (IsAsciiLetter(unit)) {
-        StartName(FoldsCase());
-        SwitchState(State::TagName);
+        StartTagName();
     } else if (unit == u'/') {
         pendingTag.Start(MarkupTokenType::EndTag, stream.Offset());
         SwitchState(State::EndTagOpen);
+        EndTagOpenState();
     } else if (unit == u'!') {
         SwitchState(State::MarkupDeclarationOpen);
     } else if (unit == u'?') {
@@ -49,8 +49,7 @@ void HtmlTokenizer::TagOpenState() {
 void HtmlTokenizer::EndTagOpenState() {
     const char16_t unit = stream.Advance();
     if (IsAsciiLetter(unit)) {
-        StartName(FoldsCase());
-        SwitchState(State::TagName);
+        StartTagName();
     } else if (unit == u'>') {
         Report(Error::EmptyEndTag);
         SwitchState(State::Data);
@@ -201,6 +200,13 @@ bool HtmlTokenizer::EndsTagPart(char16_t unit) {
     else
         return false;
     return true;
+}
+
+// The letter is input, so the next step would read the rest of the name: it is taken at once.
+void HtmlTokenizer::StartTagName() {
+    StartName(FoldsCase());
+    SwitchState(State::TagName);
+    TagNameState();
 }
 
 void HtmlTokenizer::StartName(bool lowerCase) {

@@ -66,7 +66,17 @@ void TreeConstructor::ProcessStartTagInForeignContent(TagToken& tag) {
 //
 // Only the element's name is lower-cased. So in Xml mode an end tag with a capital letter matches nothing here, and is
 // left to the in-body rule for any other end tag.
+//
+// In Xml mode in body, whether an end tag is ignored depends on its name and the stack alone, and ignoring it changes
+// neither. So a damaged part's run of stray end tags is answered once, unless parse errors are listened for.
 void TreeConstructor::ProcessEndTagInForeignContent(TagToken& tag) {
+    const bool mayRepeat = mode == ParserMode::Xml && insertionMode == Mode::InBody && !errors.HasListeners();
+    if (mayRepeat && &tag.FullName() == lastIgnoredEndTag.name &&
+        openElements.Changes() == lastIgnoredEndTag.stackChanges) {
+        tag.ignored = true;
+        return;
+    }
+
     const std::u16string_view name = tag.Name();
     if (CurrentNode()->Name() != name)
         Report(Error::EndTagNameDiffersInForeignContent, tag);
@@ -77,6 +87,9 @@ void TreeConstructor::ProcessEndTagInForeignContent(TagToken& tag) {
         ProcessByInsertionMode(tag);
     else
         openElements.PopFrom(*index);
+
+    if (mayRepeat && tag.ignored && insertionMode == Mode::InBody)
+        lastIgnoredEndTag = {&tag.FullName(), openElements.Changes()};
 }
 
 void TreeConstructor::ProcessCharacterInForeignContent(char16_t unit) {

@@ -137,7 +137,7 @@ void OpenElementStack::LinkFrom(std::size_t index) {
         Link(entry);
 }
 
-void OpenElementStack::Index() {
+void OpenElementStack::IndexRest() {
     for (; indexed < count; ++indexed) {
         const auto here = static_cast<std::int16_t>(indexed);
         EntryLinks& entry = links[indexed];
@@ -214,11 +214,6 @@ OpenElementStack::NameSlot OpenElementStack::FindNameSlot(std::u16string_view na
         }
     }
     return {first, false};
-}
-
-std::size_t OpenElementStack::NameBucket(std::u16string_view name) {
-    const char16_t last = name.empty() ? u'\0' : QuorvaneFilters::ToAsciiLower(name.back());
-    return (name.size() * 31 + last) % kNameBuckets;
 }
 
 }  // namespace Parsers

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/ascii.h"
 #include "common/result_codes.h"
 #include "markup/dom/element.h"
 #include "markup/dom/markup_text.h"
@@ -68,6 +69,9 @@ public:
         return FindHtmlOrNamedByIndex(name);
     }
 
+    /// Grows with every change to the entries, so that an answer found for one state of the stack can be kept for it.
+    std::uint64_t Changes() const { return changes; }
+
     /// Fails with FilterResult::Failed when the stack is full. So does InsertAt.
     void PushOpenElement(Element& element) {
         if (count == kMaxOpenElements)
@@ -127,11 +131,15 @@ private:
         return static_cast<std::size_t>(slot);
     }
     /// Names that are alike once lower-cased share a bucket.
-    static std::size_t NameBucket(std::u16string_view name);
+    static std::size_t NameBucket(std::u16string_view name) {
+        const char16_t last = name.empty() ? u'\0' : QuorvaneFilters::ToAsciiLower(name.back());
+        return (name.size() * 31 + last) % kNameBuckets;
+    }
 
     void ClearBackTo(const TagSet& context);
 
     void Link(std::size_t index) {
+        ++changes;
         const Element& element = *elements[index];
         const auto here = static_cast<std::int16_t>(index);
         const bool isHtml = element.namespaceNumber == NamespaceNumber::Html;
@@ -142,12 +150,18 @@ private:
     void LinkFrom(std::size_t index);
     /// Removes the entry at `index` and all above it.
     void DropFrom(std::size_t index) {
+        ++changes;
         if (indexed > index)
             UnindexFrom(index);
         count = index;
     }
 
-    void Index();
+    /// Indexes the entries that are not yet.
+    void Index() {
+        if (indexed < count)
+            IndexRest();
+    }
+    void IndexRest();
     void UnindexFrom(std::size_t index);
     std::size_t FindTagOrSpecialByIndex(TagId id);
     std::optional<std::size_t> FindHtmlOrNamedByIndex(std::u16string_view name);
@@ -156,6 +170,7 @@ private:
 
     Element* currentNode = nullptr;
     std::size_t count = 0;
+    std::uint64_t changes = 0;
     std::array<Element*, kMaxOpenElements> elements{};
     std::array<EntryLinks, kMaxOpenElements> links{};
 

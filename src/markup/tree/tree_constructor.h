@@ -182,6 +182,13 @@ private:
     AttributeAdjuster adjuster;
     ActiveFormattingList activeFormatting;
     OpenElementStack openElements;
+
+    /// The last end tag in foreign content that was ignored in Xml mode in body, and the state of the stack then.
+    /// Ignoring it changed nothing, so the same name is ignored again until the stack changes.
+    struct IgnoredEndTag {
+        const MarkupName* name = nullptr;
+        std::uint64_t stackChanges = 0;
+    } lastIgnoredEndTag;
 };
 
 /// A constructor that fills the empty `document`, whose arena and mode must be the tokenizer's. The caller adds it to
