@@ -97,7 +97,8 @@ void Workbook::SettleRunFonts() {
             font.height = plain.height;
         run->font = InternFont(font);
     }
-    unsettledRuns = {};
+    unsettledRuns.clear();
+    unsettledRuns.shrink_to_fit();
     runFontsSettled = true;
 }
 

@@ -106,7 +106,7 @@ private:
     };
 
     Budget longCopyUnits{kMaxLongCopyUnits};
-    std::vector<UnsettledRun> unsettledRuns;
+    CountedVector<UnsettledRun> unsettledRuns{memory};  ///< Shared-string runs that took part of the start-up font.
     bool runFontsSettled = false;
     // Trees, because a file can give any number of texts one hash.
     CountedSet<HashedString> strings{memory};
