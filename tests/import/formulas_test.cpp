@@ -3,6 +3,7 @@
 #include <random>
 #include <tuple>
 
+#include "import/model/limits.h"
 #include "import/parsers/shared_formulas.h"
 #include "support/workbook_builder.h"
 
@@ -93,7 +94,8 @@ TEST(ImportedFormulas, TheSweepFindsWhatASearchForEachCellWould) {
     std::vector<Import::Cell> cells(kCount);
     std::vector<CellRange> ranges;
     std::vector<const HashedString*> expected;
-    Import::Parsers::SharedFormulas shared;
+    MemoryCeiling memory{Import::kMaxImportBytes};
+    Import::Parsers::SharedFormulas shared(memory);
     for (std::size_t i = 0; i < kCount; ++i) {
         const CellPosition corner = {near(1, 40), near(1, 40)};
         shared.AddRange(ranges.emplace_back(CellRange{corner, {near(corner.column - 1, 12), near(corner.row - 1, 12)}}),

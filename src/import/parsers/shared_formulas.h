@@ -2,10 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <vector>
 
 #include "common/a1_reference.h"
+#include "common/memory_ceiling.h"
 #include "import/model/cell.h"
 
 namespace QuorvaneFilters::Import::Parsers {
@@ -13,6 +12,9 @@ namespace QuorvaneFilters::Import::Parsers {
 /// The formulas that cells take over from a master cell. In R1C1 notation they are the same text in every cell.
 class SharedFormulas {
 public:
+    /// A sheet can hold millions of them, so what they take counts against the ceiling.
+    explicit SharedFormulas(MemoryCeiling& memory) : masters(memory), ranges(memory), waiting(memory) {}
+
     /// A later master replaces an earlier one of the same index, also when its formula is null: one that was dropped.
     void AddMaster(std::uint32_t index, const HashedString* formula) { masters[index] = formula; }
     /// Null when there is no usable master.
@@ -38,9 +40,9 @@ private:
         std::size_t rangesSoFar;
     };
 
-    std::map<std::uint32_t, const HashedString*> masters;
-    std::vector<Range> ranges;
-    std::vector<WaitingCell> waiting;
+    CountedMap<std::uint32_t, const HashedString*> masters;
+    CountedVector<Range> ranges;
+    CountedVector<WaitingCell> waiting;
 };
 
 }  // namespace QuorvaneFilters::Import::Parsers

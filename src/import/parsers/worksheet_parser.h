@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,9 +65,9 @@ private:
     SheetTable& table;
     Workbook& workbook;
     const RelationshipList& relationships;
-    SharedFormulas sharedFormulas;
+    SharedFormulas sharedFormulas{workbook.memory};
     /// The text of each formula that names another workbook, as it names it, to the text that the host is given.
-    std::map<const HashedString*, const HashedString*> textsWithPaths;
+    CountedMap<const HashedString*, const HashedString*> textsWithPaths{workbook.memory};
     SubtreeSkipper skipper;
     std::u16string scratch;
 };
