@@ -27,7 +27,13 @@ std::size_t CopyDisplayText(std::u16string_view text, char16_t* out) {
     std::size_t length = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
-        if (unit > kLastReservedUnit && !IsSurrogate(unit)) {
+        if (unit == u'\r') {
+            // A carriage return would end the host's paragraph in the middle of the cell. With the line feed that
+            // usually follows it, it is one line break.
+            out[length++] = kHostLineBreak;
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else if (unit > kLastReservedUnit && !IsSurrogate(unit)) {
             out[length++] = unit == u'\n' ? kHostLineBreak : unit;
         } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
             out[length++] = unit;

@@ -64,8 +64,8 @@ public:
     MeasuringDeviceContext device;
     Arena arena{&memory};
 
-    /// A copy of the text as the host can take it: line feeds become its line breaks, and the units that it reserves
-    /// and lone surrogates are dropped.
+    /// A copy of the text as the host can take it: a line feed, a carriage return and the pair of them each become
+    /// one of its line breaks, and the units that it reserves and lone surrogates are dropped.
     std::u16string_view KeepDisplayText(std::u16string_view text);
 
     /// To be told before a path or a part name that the file gives once is copied for one more use of it, and before it
