@@ -57,6 +57,23 @@ TEST(Cells, EachTypeHasItsTextItsAlignmentAndItsFlag) {
     }
 }
 
+TEST(Cells, AStringDecodesItsEscapesAndAnyBreakIsOneLineBreak) {
+    const std::pair<std::string, std::u16string> strings[] = {
+        {"<t>ABC_x000D_\nDEF</t>", u"ABC\vDEF"},
+        {"<t>a&#13;&#10;b&#13;c_x000D__x000A_d_x000A__x000D_e</t>", u"a\vb\vc\vd\v\ve"},
+        {"<t>a_x0009_b_x0000_c_x0001_d_xD83D__xDE00__xDE00_</t>", u"a\tbcd😀"},
+        {"<t>A_x005F_x0030_B _x41_ _x00zz_</t>", u"A_x0030_B _x41_ _x00zz_"},
+        {"<r><t>_x005f_</t></r><r><rPr><b/></rPr><t>_x0041_&#13;</t></r><rPh><t>_x0042_</t></rPh>", u"_A\v"},
+    };
+    for (const auto& [string, shown] : strings) {
+        const HostDocument::Document document = ImportSheet({
+            .sheet = SheetData(RowOf("<c t='s'><v>0</v></c><c t='inlineStr'><is>" + string + "</is></c>")),
+            .sharedStrings = "<si>" + string + "</si>",
+        });
+        EXPECT_EQ(Grid(document, &Cell::text), (Texts{{shown, shown}})) << string;
+    }
+}
+
 TEST(Cells, TheHostGetsItsOwnFormOfTheNumberFormat) {
     EXPECT_EQ(ImportCell("<c s='1'/>").numberFormat, u"#,##0.00");
     EXPECT_EQ(ImportCell("<c s='3'/>").numberFormat, u"");

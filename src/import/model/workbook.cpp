@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/text.h"
 #include "common/unicode.h"
 #include "numformat/builtin_formats.h"
 #include "numformat/services.h"
@@ -51,6 +52,11 @@ Workbook::Workbook(void* deviceContext, MemoryCeiling& memory)
 std::u16string_view Workbook::KeepDisplayText(std::u16string_view text) {
     char16_t* units = arena.MakeArray<char16_t>(text.size()).data();
     return {units, CopyDisplayText(text, units)};
+}
+
+std::u16string_view Workbook::KeepEscapedDisplayText(std::u16string_view text) {
+    char16_t* units = arena.MakeArray<char16_t>(text.size()).data();
+    return {units, CopyDisplayText(DecodeXstringEscapes(text, units), units)};
 }
 
 const HashedString* Workbook::InternString(std::u16string_view text) {
