@@ -72,6 +72,34 @@ void AppendCodePoint(std::u16string& text, char32_t codePoint) {
     }
 }
 
+constexpr std::u16string_view kXstringEscapeStart = u"_x";
+constexpr std::size_t kXstringEscapeDigits = 4;
+constexpr std::size_t kXstringEscapeUnits = kXstringEscapeStart.size() + kXstringEscapeDigits + 1;
+
+/// The unit that the ST_Xstring escape at the start of `text` stands for, when it starts with one.
+std::optional<char16_t> XstringEscapedUnit(std::u16string_view text) {
+    if (text.size() < kXstringEscapeUnits || !text.starts_with(kXstringEscapeStart) ||
+        text[kXstringEscapeUnits - 1] != u'_')
+        return std::nullopt;
+    unsigned value = 0;
+    for (const char16_t digit : text.substr(kXstringEscapeStart.size(), kXstringEscapeDigits)) {
+        const int digitValue = HexDigitValue(digit);
+        if (digitValue < 0)
+            return std::nullopt;
+        value = value * 16 + static_cast<unsigned>(digitValue);
+    }
+    return static_cast<char16_t>(value);
+}
+
+/// Where the first escape from `from` on starts.
+std::size_t FindXstringEscape(std::u16string_view text, std::size_t from) {
+    for (std::size_t at = text.find(kXstringEscapeStart, from); at != kNotFound;
+         at = text.find(kXstringEscapeStart, at + 1))
+        if (XstringEscapedUnit(text.substr(at)))
+            return at;
+    return kNotFound;
+}
+
 }  // namespace
 
 void SplitString(StringSplitter& splitter, std::u16string_view text) {
@@ -110,6 +138,22 @@ std::u16string PercentDecode(std::u16string_view text) {
         }
     }
     return decoded;
+}
+
+std::u16string_view DecodeXstringEscapes(std::u16string_view text, char16_t* out) {
+    std::size_t at = FindXstringEscape(text, 0);
+    if (at == kNotFound)
+        return text;
+    std::size_t length = 0;
+    std::size_t copied = 0;  // The units of `text` before this one are in `out`.
+    for (; at != kNotFound; at = FindXstringEscape(text, copied)) {
+        std::char_traits<char16_t>::move(out + length, text.data() + copied, at - copied);
+        length += at - copied;
+        out[length++] = *XstringEscapedUnit(text.substr(at));
+        copied = at + kXstringEscapeUnits;
+    }
+    std::char_traits<char16_t>::move(out + length, text.data() + copied, text.size() - copied);
+    return {out, length + text.size() - copied};
 }
 
 }  // namespace QuorvaneFilters

@@ -15,6 +15,9 @@ struct BuiltinNumberFormat {
     std::u16string_view code;
 };
 
+/// General, the format of a cell that has none: it has no code, and so no row below.
+inline constexpr std::uint32_t kGeneralNumberFormatId = 0;
+
 inline constexpr auto BuiltinNumberFormats = std::to_array<BuiltinNumberFormat>({
     {1, u"0"},         {2, u"0.00"},      {3, u"#,##0"},        {4, u"#,##0.00"},    {9, u"0%"},
     {10, u"0.00%"},    {11, u"0.00E+00"}, {12, u"# ?/?"},       {13, u"# ?\?/??"},   {14, u"mm-dd-yy"},

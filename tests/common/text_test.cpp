@@ -42,6 +42,23 @@ TEST(Text, PercentDecoding) {
         EXPECT_EQ(PercentDecode(text), decoded) << ToUtf8(text);
 }
 
+TEST(Text, XstringEscapesAreDecodedInOnePass) {
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"ABC_x000D_\n_x0009_", u"ABC\r\n\t"},
+        {u"A_x005F_x0030_B", u"A_x0030_B"},
+        {u"_x005f__x00e9__x00C9_", u"_éÉ"},
+        {u"_xD83D__xDE00_", u"\xD83D\xDE00"},
+        {u"__x0041_x_x0041__", u"_AxA_"},
+        {u"_x41_ _x00zz_ _X0041_ _x00410_ _x0041 _x", u"_x41_ _x00zz_ _X0041_ _x00410_ _x0041 _x"},
+        {u"_x0000_", std::u16string_view(u"\0", 1)},
+    };
+    for (const auto& [text, decoded] : cases) {
+        // In place, as the import decodes.
+        std::u16string units(text);
+        EXPECT_EQ(DecodeXstringEscapes(units, units.data()), decoded) << ToUtf8(text);
+    }
+}
+
 TEST(Text, SurrogatesInEachConversion) {
     const std::u16string text =
         u"é😀\xD800"

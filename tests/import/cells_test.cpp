@@ -40,6 +40,7 @@ TEST(Cells, EachTypeHasItsTextItsAlignmentAndItsFlag) {
         {"<c t='b'><v>yes</v></c>", u"", Center, false},
         {"<c t='e'><v>#N/A</v></c>", u"", Left, false},
         {"<c t='str'><v>a&#10;&#1;b&#x1F600;_x000D_</v></c>", u"a\vb😀_x000D_", Left, true},
+        {"<c t='str'><v>a&#13;&#10;b&#13;c&#10;&#13;d</v></c>", u"a\vb\vc\v\vd", Left, true},
         {"<c t='s'><v>0</v></c>", u"first", Left, false},
         {"<c t='s'><v>1</v><v>9</v><v>-1</v></c>", u"", Left, false},
         {"<c t='s'><v>2</v><v>0</v></c>", u"runsfirst", Left, false},
@@ -53,6 +54,23 @@ TEST(Cells, EachTypeHasItsTextItsAlignmentAndItsFlag) {
         const Cell cell = ImportCell(markup);
         EXPECT_EQ(std::tuple(cell.text, cell.alignment, cell.isNumeric), std::tuple(text, alignment, isNumeric))
             << markup;
+    }
+}
+
+TEST(Cells, AStringDecodesItsEscapesAndAnyBreakIsOneLineBreak) {
+    const std::pair<std::string, std::u16string> strings[] = {
+        {"<t>ABC_x000D_\nDEF</t>", u"ABC\vDEF"},
+        {"<t>a&#13;&#10;b&#13;c_x000D__x000A_d_x000A__x000D_e</t>", u"a\vb\vc\vd\v\ve"},
+        {"<t>a_x0009_b_x0000_c_x0001_d_xD83D__xDE00__xDE00_</t>", u"a\tbcd😀"},
+        {"<t>A_x005F_x0030_B _x41_ _x00zz_</t>", u"A_x0030_B _x41_ _x00zz_"},
+        {"<r><t>_x005f_</t></r><r><rPr><b/></rPr><t>_x0041_&#13;</t></r><rPh><t>_x0042_</t></rPh>", u"_A\v"},
+    };
+    for (const auto& [string, shown] : strings) {
+        const HostDocument::Document document = ImportSheet({
+            .sheet = SheetData(RowOf("<c t='s'><v>0</v></c><c t='inlineStr'><is>" + string + "</is></c>")),
+            .sharedStrings = "<si>" + string + "</si>",
+        });
+        EXPECT_EQ(Grid(document, &Cell::text), (Texts{{shown, shown}})) << string;
     }
 }
 

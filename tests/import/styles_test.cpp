@@ -110,7 +110,7 @@ TEST(Styles, AFormatInheritsFromItsStyleAndItsFlagsDecideWhatApplies) {
     using Properties = decltype(properties(""));
     const std::pair<std::string, Properties> cases[] = {
         {"<xf xfId='0' fontId='7' fillId='0' numFmtId='0'/>",
-         {700, 0xFF, {15, 30, 45, 0}, SystemTextColor, u"0.00", Alignment::Center, 0, 300}},
+         {700, 0xFF, {15, 30, 45, 0}, SystemTextColor, u"none", Alignment::Center, 0, 300}},
         {"<xf xmlns:z='urn:z' xfId='0' z:xfId='1' fontId='0' z:fontId='7'/>",
          {400, 0xFF, {15, 30, 45, 0}, SystemTextColor, u"0.00", Alignment::Center, 0, 300}},
         {"<xf xfId='0' fontId='0' borderId='1' numFmtId='164'><alignment horizontal='justify' "
@@ -122,6 +122,24 @@ TEST(Styles, AFormatInheritsFromItsStyleAndItsFlagsDecideWhatApplies) {
     };
     for (const auto& [xf, expected] : cases)
         EXPECT_EQ(properties(xf), expected) << xf;
+}
+
+TEST(Styles, GeneralUndoesTheNumberFormatOfTheStyleAndAnIdFoundNowhereKeepsIt) {
+    const auto shown = [](const std::string& attributes) {
+        const std::string styles =
+            "<numFmts><numFmt numFmtId='0' formatCode='0.00'/><numFmt numFmtId='164' formatCode='0.0'/></numFmts>"
+            "<cellStyleXfs><xf numFmtId='9'/></cellStyleXfs><cellXfs><xf xfId='0' " +
+            attributes + "/></cellXfs>";
+        const Cell cell = ImportSheet({SheetData(RowOf("<c><v>543</v></c>")), styles}).rows.at(0).at(0);
+        return std::pair(cell.text, cell.numberFormat.has_value());
+    };
+    const std::pair<std::string, std::pair<std::u16string, bool>> cases[] = {
+        {"numFmtId='0'", {u"543", false}},    {"", {u"54300%", true}},
+        {"numFmtId='77'", {u"54300%", true}}, {"numFmtId='General'", {u"54300%", true}},
+        {"numFmtId='164'", {u"543.0", true}},
+    };
+    for (const auto& [attributes, expected] : cases)
+        EXPECT_EQ(shown(attributes), expected) << attributes;
 }
 
 TEST(Styles, RunsKeepTheirOwnFontsAndEqualNeighboursJoin) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/text.h"
 #include "common/unicode.h"
 #include "numformat/builtin_formats.h"
 #include "numformat/services.h"
@@ -27,7 +28,13 @@ std::size_t CopyDisplayText(std::u16string_view text, char16_t* out) {
     std::size_t length = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
-        if (unit > kLastReservedUnit && !IsSurrogate(unit)) {
+        if (unit == u'\r') {
+            // A carriage return would end the host's paragraph in the middle of the cell. With the line feed that
+            // usually follows it, it is one line break.
+            out[length++] = kHostLineBreak;
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else if (unit > kLastReservedUnit && !IsSurrogate(unit)) {
             out[length++] = unit == u'\n' ? kHostLineBreak : unit;
         } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
             out[length++] = unit;
@@ -45,6 +52,11 @@ Workbook::Workbook(void* deviceContext, MemoryCeiling& memory)
 std::u16string_view Workbook::KeepDisplayText(std::u16string_view text) {
     char16_t* units = arena.MakeArray<char16_t>(text.size()).data();
     return {units, CopyDisplayText(text, units)};
+}
+
+std::u16string_view Workbook::KeepEscapedDisplayText(std::u16string_view text) {
+    char16_t* units = arena.MakeArray<char16_t>(text.size()).data();
+    return {units, CopyDisplayText(DecodeXstringEscapes(text, units), units)};
 }
 
 const HashedString* Workbook::InternString(std::u16string_view text) {

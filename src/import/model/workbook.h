@@ -21,7 +21,7 @@
 namespace QuorvaneFilters::Import {
 
 struct RichTextRun {
-    std::u16string_view text;         ///< As the host takes it (Workbook::KeepDisplayText), and not empty.
+    std::u16string_view text;         ///< As the host takes it (Workbook::KeepEscapedDisplayText), and not empty.
     const QVLogFont* font = nullptr;  ///< Null: the cell's font.
 };
 
@@ -64,9 +64,12 @@ public:
     MeasuringDeviceContext device;
     Arena arena{&memory};
 
-    /// A copy of the text as the host can take it: line feeds become its line breaks, and the units that it reserves
-    /// and lone surrogates are dropped.
+    /// A copy of the text as the host can take it: a line feed, a carriage return and the pair of them each become
+    /// one of its line breaks, and the units that it reserves and lone surrogates are dropped.
     std::u16string_view KeepDisplayText(std::u16string_view text);
+    /// The same for a text that the file writes as ECMA-376's ST_Xstring: its _xHHHH_ escapes are decoded first, so
+    /// that a unit written as an escape is kept as it would be if it were written as itself.
+    std::u16string_view KeepEscapedDisplayText(std::u16string_view text);
 
     /// To be told before a path or a part name that the file gives once is copied for one more use of it, and before it
     /// is looked up again for one. A copy that is kept once and then shared is told once. Fails once the long ones

@@ -11,11 +11,11 @@ namespace {
 
 using DOM::ElementId;
 
-/// The text of the element's first t child.
+/// The text of the element's first t child, which the file may have written with escapes.
 std::u16string_view KeepText(const DOM::Element& element, Workbook& workbook) {
     const DOM::Element* text = element.FirstChild(ElementId::T);
     std::u16string scratch;
-    return text != nullptr ? workbook.KeepDisplayText(text->TextContent(scratch)) : u"";
+    return text != nullptr ? workbook.KeepEscapedDisplayText(text->TextContent(scratch)) : u"";
 }
 
 StringItem MakePlainTextRuns(const DOM::Element& element, Workbook& workbook) {

@@ -6,7 +6,7 @@
 namespace QuorvaneFilters::Import::Parsers {
 
 /// The string of an si or is element, kept in the workbook: its r children with their fonts, or else its first t
-/// child. Runs without text are left out.
+/// child, with the escapes of their texts decoded. Runs without text are left out.
 StringItem MakeStringItem(const DOM::Element& element, Workbook& workbook);
 
 /// Reads the shared-string part: one item for each si element.

@@ -5,6 +5,7 @@
 
 #include "common/value_readers.h"
 #include "import/dom/attribute_values.h"
+#include "numformat/builtin_formats.h"
 
 namespace QuorvaneFilters::Import {
 namespace {
@@ -88,12 +89,16 @@ CellFormat ConvertCellFormat(const DOM::Element& xf, const StyleLists& lists, st
     // The font and the number format are taken whatever their flags say.
     if (const auto* font = ItemNamedBy(xf, AttributeId::FontId, lists.fonts))
         format.font = *font;
-    const auto findNumberFormat = [&](std::u16string_view text) {
+    // General is no format, so it undoes the parent's, while an id found nowhere keeps that.
+    const auto findNumberFormat = [&](std::u16string_view text) -> std::optional<const NumberFormat*> {
         const std::optional<std::int32_t> id = ParseInt(text);
-        return id ? workbook.FindNumberFormat(*id) : nullptr;
+        if (id == static_cast<std::int32_t>(kGeneralNumberFormatId))
+            return nullptr;
+        const NumberFormat* found = id ? workbook.FindNumberFormat(*id) : nullptr;
+        return found != nullptr ? std::optional(found) : std::nullopt;
     };
-    if (const NumberFormat* numberFormat = xf.Read(AttributeId::NumFmtId, findNumberFormat))
-        format.numberFormat = numberFormat;
+    if (const std::optional numberFormat = xf.Read(AttributeId::NumFmtId, findNumberFormat))
+        format.numberFormat = *numberFormat;
     for (const DOM::Element& alignment : xf.ChildElementsByName(DOM::ElementId::Alignment))
         ConvertAlignment(format, alignment, lists.fonts.empty() ? nullptr : lists.fonts.front(), workbook.device);
 
