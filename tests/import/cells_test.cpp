@@ -39,7 +39,7 @@ TEST(Cells, EachTypeHasItsTextItsAlignmentAndItsFlag) {
         {"<c t='b'><v>1</v></c>", u"TRUE", Center, false},
         {"<c t='b'><v>yes</v></c>", u"", Center, false},
         {"<c t='e'><v>#N/A</v></c>", u"", Left, false},
-        {"<c t='str'><v>a&#10;&#1;b&#x1F600;_x000D_</v></c>", u"a\vb😀_x000D_", Left, true},
+        {"<c t='str'><v>a&#10;&#1;b&#x1F600;_x000D_&#10;_x005F_x0041_</v></c>", u"a\vb😀\v_x0041_", Left, true},
         {"<c t='str'><v>a&#13;&#10;b&#13;c&#10;&#13;d</v></c>", u"a\vb\vc\v\vd", Left, true},
         {"<c t='s'><v>0</v></c>", u"first", Left, false},
         {"<c t='s'><v>1</v><v>9</v><v>-1</v></c>", u"", Left, false},

@@ -46,6 +46,11 @@ void SheetTable::AppendText(std::u16string_view text) {
     AppendPiece({kept}, kept.size());
 }
 
+void SheetTable::AppendEscapedText(std::u16string_view text) {
+    const std::u16string_view kept = workbook.KeepEscapedDisplayText(text);
+    AppendPiece({kept}, kept.size());
+}
+
 void SheetTable::AppendString(const StringItem& string) {
     AppendPiece({&string}, string.length);
 }

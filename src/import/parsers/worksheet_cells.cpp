@@ -67,7 +67,7 @@ void WorksheetParser::ProcessCellValue(const Cell& cell, CellValueType storedTyp
                 table.AppendString(*string);
             break;
         case CellValueType::FormulaString:
-            table.AppendText(text);
+            table.AppendEscapedText(text);
             break;
         case CellValueType::Boolean:
             if (const std::optional<bool> value = ParseBoolean(text))
