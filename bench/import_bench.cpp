@@ -1,7 +1,10 @@
 // Whole imports, from a package's bytes to the host document. Each sheet comes in two lengths, so that a cost which
 // grows faster than the cells shows in their rates.
 #include <benchmark/benchmark.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "common/a1_reference.h"
@@ -13,22 +16,31 @@
 namespace QuorvaneFilters::Testing {
 namespace {
 
-/// The sheet has state.range() rows. One property of its last cell is checked.
-void Measure(benchmark::State& state, const TestWorkbook& workbook, std::int64_t columns,
-             std::u16string HostDocument::Cell::*property, const std::u16string& ofLastCell) {
-    const Bytes package = Zip(workbook.MakeParts());
+/// Imports the package in each round, and reads the last document; empty when an import failed, and the state says so.
+std::optional<HostDocument::Document> ImportEachRound(benchmark::State& state, const Bytes& package) {
     FilterSettings settings{};
     settings.inputLength = static_cast<std::uint32_t>(package.size());
     Platform::GlobalBlock document;
     for ([[maybe_unused]] const auto round : state) {
         document.reset();
         HGLOBAL block = nullptr;
-        if (QV_Import(nullptr, nullptr, package.data(), &block, &settings) != QV_OK)
-            return state.SkipWithError("The import failed.");
+        if (QV_Import(nullptr, nullptr, package.data(), &block, &settings) != QV_OK) {
+            state.SkipWithError("The import failed.");
+            return std::nullopt;
+        }
         document.reset(block);
     }
+    return HostDocument::Read(TakeBlock(document.release()).value());
+}
+
+/// The sheet has state.range() rows. One property of its last cell is checked.
+void Measure(benchmark::State& state, const TestWorkbook& workbook, std::int64_t columns,
+             std::u16string HostDocument::Cell::*property, const std::u16string& ofLastCell) {
+    const auto document = ImportEachRound(state, Zip(workbook.MakeParts()));
+    if (!document)
+        return;
     state.SetItemsProcessed(state.iterations() * state.range() * columns);
-    const auto rows = HostDocument::Read(TakeBlock(document.release()).value()).rows;
+    const auto& rows = document->rows;
     if (std::ssize(rows) != state.range() || std::ssize(rows.back()) != columns ||
         rows.back().back().*property != ofLastCell)
         state.SkipWithError("The document is wrong.");
@@ -95,9 +107,52 @@ void Hyperlinks(benchmark::State& state) {
     Measure(state, workbook, 1, &HostDocument::Cell::hyperlink, IntToWString(state.range()));
 }
 
+/// That many mappings of one page each while it lives. Neighbouring pages differ in their protection, so that the
+/// system cannot merge them.
+class Mappings {
+public:
+    explicit Mappings(std::size_t count) : size(count * static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
+        if (count == 0)
+            return;
+        memory = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) {  // NOLINT(performance-no-int-to-ptr)
+            memory = nullptr;
+            return;
+        }
+        const std::size_t page = size / count;
+        for (std::size_t at = page; at < size; at += 2 * page)
+            mprotect(static_cast<char*>(memory) + at, page, PROT_NONE);
+    }
+    ~Mappings() {
+        if (memory != nullptr)
+            munmap(memory, size);
+    }
+    Mappings(const Mappings&) = delete;
+    Mappings& operator=(const Mappings&) = delete;
+
+    bool Made() const { return size == 0 || memory != nullptr; }
+
+private:
+    std::size_t size;
+    void* memory = nullptr;
+};
+
+/// A host that has mapped state.range() more regions than the benchmark itself, as a word processor maps thousands:
+/// the cost of a small import must not grow with them.
+void SmallSheetAmongMappings(benchmark::State& state) {
+    const Mappings mappings(static_cast<std::size_t>(state.range()));
+    if (!mappings.Made())
+        return state.SkipWithError("The mappings could not be made.");
+    const auto document = ImportEachRound(
+        state, Zip(TestWorkbook{SheetData(RowOf(TextCell("A1", "a") + TextCell("B1", "b")))}.MakeParts()));
+    if (document && (document->rows.size() != 1 || document->rows[0].size() != 2 || document->rows[0][1].text != u"b"))
+        state.SkipWithError("The document is wrong.");
+}
+
 BENCHMARK(Ledger)->Arg(12'500)->Arg(50'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SharedFormulasByPosition)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Hyperlinks)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SmallSheetAmongMappings)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace QuorvaneFilters::Testing

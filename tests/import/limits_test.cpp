@@ -1,12 +1,14 @@
 // How rows are cut into chunks, and what is too much for a host document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <tuple>
 
 #include "import/in_time.h"
 #include "support/fake_system.h"
 #include "support/workbook_builder.h"
+#include "support/zip_builder.h"
 
 namespace QuorvaneFilters::Testing {
 namespace {
@@ -165,6 +167,35 @@ TEST(Limits, OneLargeThingCannotBeNamedWithoutEnd) {
     };
     for (const auto& [what, parts] : cases)
         EXPECT_EQ(ImportInTime(Zip(parts)).code, QV_FAILED) << what;
+}
+
+// Shared strings that name a code page of two-byte characters and hold 240 MB of them, in a package of less than a
+// megabyte: decoding them costs time in proportion to the bytes, and little of it for each.
+TEST(Limits, ManyMegabytesOfTwoByteCharactersDecodeInTime) {
+    // A sentence of six characters in Shift JIS, and the same in UTF-16.
+    const std::string sentence = "\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x95\xB6\x8F\xCD";
+    const std::u16string decoded = u"\u65E5\u672C\u8A9E\u306E\u6587\u7AE0";
+    constexpr std::size_t kSentences = 100;
+    constexpr std::size_t kBytes = 240'000'000;
+    const std::string item = "<si><t>" + Repeated(sentence, kSentences) + "</t></si>";
+    const std::size_t items = kBytes / item.size();
+    const std::string last = std::to_string(items);
+
+    const TestWorkbook workbook = {.sheet = SheetData(RowOf("<c t='s'><v>0</v></c><c t='s'><v>" + last + "</v></c>")),
+                                   .sharedStrings = "<meta charset='shift_jis'/>" + item};
+    std::vector<ZipMember> members;
+    for (const auto& [name, content] : workbook.MakeParts())
+        members.push_back({name, content});
+    ZipMember& strings = *std::ranges::find(members, "xl/strings.xml", &ZipMember::name);
+    strings.repeated = {strings.content.find("</sst>"), item, items};
+
+    const Bytes package = BuildZip(members);
+    EXPECT_LT(package.size(), 1'000'000U);
+    const ImportResult result = ImportInTime(package);
+    ASSERT_EQ(result.code, QV_OK);
+    const auto row = HostDocument::Read(*result.document).rows.at(0);
+    EXPECT_EQ(row.at(0).text, Repeated(decoded, kSentences));
+    EXPECT_EQ(row.at(1).text, Repeated(decoded, kSentences));
 }
 
 }  // namespace

@@ -5,17 +5,10 @@
 #include <string>
 
 #include "platform/code_page_tables.h"
-#include "platform/system.h"
-#include "support/host.h"
+#include "platform/decoded_text.h"
 
 namespace QuorvaneFilters::Platform {
 namespace {
-
-std::u16string Decode(std::uint32_t codePage, const Testing::Bytes& bytes) {
-    std::u16string text(bytes.size(), u'\0');
-    text.resize(NativeSystem().DecodeText(codePage, bytes, text));
-    return text;
-}
 
 /// What the byte alone stands for.
 char16_t TableUnit(const CodePageTable& table, std::uint8_t byte) {

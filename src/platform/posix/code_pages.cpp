@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <mutex>
 #include <optional>
 
 #include "platform/code_page_tables.h"
@@ -29,25 +30,6 @@ constexpr Charset kCharsets[] = {
     {50225, "ISO-2022-KR"},
     {51932, "EUC-JP-MS"},
     {54936, "GB18030"},
-};
-
-struct ByteRange {
-    std::uint8_t first = 0;
-    std::uint8_t last = 0;
-};
-
-/// The pages of one or two bytes a character: iconv knows their pairs, and the bytes that may end one.
-struct PairCharset {
-    std::uint32_t codePage;
-    const char* name;
-    std::array<ByteRange, 3> trailBytes;
-};
-
-constexpr PairCharset kPairCharsets[] = {
-    {932, "CP932", {{{0x40, 0x7E}, {0x80, 0xFC}}}},
-    {936, "CP936", {{{0x40, 0x7E}, {0x80, 0xFE}}}},
-    {949, "CP949", {{{0x41, 0x5A}, {0x61, 0x7A}, {0x81, 0xFE}}}},
-    {950, "CP950", {{{0x40, 0x7E}, {0xA1, 0xFE}}}},
 };
 
 /// Widens the ASCII at the start of `bytes` in whole groups, and returns how much that was.
@@ -156,33 +138,85 @@ private:
     iconv_t descriptor;
 };
 
-bool IsTrailByte(const PairCharset& charset, std::uint8_t byte) {
-    return std::ranges::any_of(charset.trailBytes, [byte](ByteRange range) {
-        return range.first != 0 && byte >= range.first && byte <= range.last;
-    });
-}
+/// What each pair of one page stands for. Asking iconv costs a call for every pair, which in a text of two-byte
+/// characters is most of the time of an import, so the answers for the whole page are learnt in one go, the first time
+/// that a text needs them, and kept for the life of the process. Each pair is read afresh, as a text that holds
+/// nothing else, so the table holds what the pair stands for wherever it stands.
+class PairTable {
+public:
+    /// A pair that names no character, or more than one unit of one, stands for the page's unknown pair.
+    bool Learn(const CodePageTable& table, const PairCharset& charset) {
+        const Converter converter(charset.name);
+        if (!converter.IsOpen())
+            return false;
+        for (unsigned trail = 0; trail < 256; ++trail)
+            endsAPair[trail] = charset.IsTrailByte(static_cast<std::uint8_t>(trail));
+        for (unsigned lead = 0x80; lead < 256; ++lead) {
+            if (table.upperHalf[lead - 0x80] != kLeadByte)
+                continue;
+            for (unsigned trail = 0; trail < 256; ++trail) {
+                const std::uint8_t pair[] = {static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail)};
+                if (endsAPair[trail])
+                    pairs[lead - 0x80][trail] = converter.Character(pair).value_or(table.unknownPair);
+            }
+        }
+        return true;
+    }
+
+    bool EndsAPair(std::uint8_t byte) const { return endsAPair[byte]; }
+    char16_t Pair(std::uint8_t lead, std::uint8_t trail) const { return pairs[lead - 0x80][trail]; }
+
+private:
+    std::array<bool, 256> endsAPair{};
+    std::array<std::array<char16_t, 256>, 128> pairs{};  ///< By lead byte from 0x80, then by trail byte.
+};
+
+/// The pair tables of the process, one for each page of kPairCharsets, each learnt when a text first needs it. Held
+/// in place rather than allocated, so that decoding has nothing to fail on but iconv, and costs no memory for the
+/// pages that no text names.
+class PairTables {
+public:
+    /// Null for a page that iconv cannot convert, which is asked again next time.
+    const PairTable* Of(const CodePageTable& table) {
+        const auto* charset = std::ranges::find(kPairCharsets, table.codePage, &PairCharset::codePage);
+        if (charset == std::end(kPairCharsets))
+            return nullptr;
+        const auto index = static_cast<std::size_t>(charset - std::begin(kPairCharsets));
+        const std::scoped_lock lock(mutex);
+        if (!learnt[index])
+            learnt[index] = tables[index].Learn(table, *charset);
+        return learnt[index] ? &tables[index] : nullptr;
+    }
+
+private:
+    std::mutex mutex;
+    std::array<bool, std::size(kPairCharsets)> learnt{};
+    std::array<PairTable, std::size(kPairCharsets)> tables{};
+};
+
+constinit PairTables pairTables;
 
 /// Each byte, or pair, is read on its own, so that nothing read before can change what comes after. A lead byte
 /// that no trail byte follows stands for an unknown pair, and the byte after it is read as usual.
 std::size_t DecodeWithTable(const CodePageTable& table, std::span<const std::uint8_t> bytes, std::span<char16_t> text) {
     if (text.size() < bytes.size())
         return 0;
-    const PairCharset* charset = std::ranges::find(kPairCharsets, table.codePage, &PairCharset::codePage);
-    std::optional<Converter> pairs;
-    if (table.HasPairs()) {
-        if (charset == std::end(kPairCharsets) || !pairs.emplace(charset->name).IsOpen())
-            return 0;
-    }
+    const PairTable* pairs = nullptr;
+    if (table.HasPairs() && (pairs = pairTables.Of(table)) == nullptr)
+        return 0;
     char16_t* out = text.data();
     for (std::size_t at = 0; at < bytes.size();) {
         const std::uint8_t byte = bytes[at++];
         const char16_t unit = byte < 0x80 ? char16_t{byte} : table.upperHalf[byte - 0x80];
-        if (unit != kLeadByte || byte < 0x80 || !table.HasPairs())
+        if (unit != kLeadByte || byte < 0x80 || pairs == nullptr)
             *out++ = unit;
-        else if (at == bytes.size() || !IsTrailByte(*charset, bytes[at]))
+        else if (at == bytes.size() || !pairs->EndsAPair(bytes[at]))
             *out++ = table.unknownPair;
         else
-            *out++ = pairs->Character(bytes.subspan(at++ - 1, 2)).value_or(table.unknownPair);
+            *out++ = pairs->Pair(byte, bytes[at++]);
+        const std::size_t ascii = WidenAscii(bytes.subspan(at), out);
+        at += ascii;
+        out += ascii;
     }
     return out - text.data();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/code_page_tables.h"
+#include "platform/decoded_text.h"
 #include "platform/file_checks.h"
 #include "qvsheet/qvplatform.h"
 
@@ -28,17 +29,12 @@ TEST(PosixSystem, ASequenceThatStopsShortLosesNothingAfterIt) {
         if (table.HasPairs())
             codePages.push_back(table.codePage);
     }
-    const auto decode = [](std::uint32_t codePage, const Testing::Bytes& bytes) {
-        std::u16string text(bytes.size(), u'\0');
-        text.resize(NativeSystem().DecodeText(codePage, bytes, text));
-        return text;
-    };
     for (const std::uint32_t codePage : codePages) {
         for (unsigned value = 0x80; value < 256; ++value) {
             const auto byte = static_cast<std::uint8_t>(value);
-            const std::u16string alone = decode(codePage, {byte});
+            const std::u16string alone = Decode(codePage, {byte});
             EXPECT_EQ(alone.size(), 1U) << codePage << " " << value;
-            EXPECT_EQ(decode(codePage, {'A', byte, '\n', 'B'}), u"A" + alone + u"\nB") << codePage << " " << value;
+            EXPECT_EQ(Decode(codePage, {'A', byte, '\n', 'B'}), u"A" + alone + u"\nB") << codePage << " " << value;
         }
     }
 }
