@@ -62,7 +62,7 @@ TEST(Parser, WhatMeansNothingIsDropped) {
         EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), expected) << formula;
 }
 
-TEST(Parser, StoredFunctionPrefixesAreDropped) {
+TEST(Parser, StoredFunctionPrefixesAreDroppedBeforeAFunctionName) {
     const Case cases[] = {
         {"_xlfn.XOR(B2,0)", "XOR(R[0]C[0],0)"},
         {"1+_xlfn._xlws.SORT(A1:B2)", "1+SORT(R[-1]C[-1]:R[0]C[0])"},
@@ -75,6 +75,13 @@ TEST(Parser, StoredFunctionPrefixesAreDropped) {
     EXPECT_EQ(Result("_xlfn.ISO.CEILING(4.3,2)"), "6");
     EXPECT_EQ(Result("_xlfn.XOR(1,0)"), "<8>");
     EXPECT_EQ(Validate("_xlfn.ISO.CEILING()"), "<20> at 18");
+
+    // Without a function name after it, a prefix stays part of the name of an unknown call.
+    for (const std::string formula : {"_xlfn.(1)", "_xlfn.2ROW()"}) {
+        EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), formula);
+        EXPECT_EQ(Convert(formula, QV_R1C1_TO_A1), formula);
+        EXPECT_EQ(Result(formula), "<8>") << formula;
+    }
 }
 
 TEST(Parser, DefinedNamesKeepTheirSheet) {
