@@ -83,6 +83,7 @@ BENCHMARK_CAPTURE(Long, all_levels, u"", u"1<1&1+1*1^", u"1", QV_OK)->Apply(Leng
 BENCHMARK_CAPTURE(Long, concatenation, u"", u"\"text\"&", u"1", QV_OK)->Apply(Lengths);
 BENCHMARK_CAPTURE(Long, calls, u"", u"ABS(1)+", u"1", QV_OK)->Apply(Lengths);
 BENCHMARK_CAPTURE(Long, arguments, u"SUM(", u"1,(1),", u"1)", QV_OK)->Apply(Lengths);
+BENCHMARK_CAPTURE(Long, blank_arguments, u"SUM(", u"\r\n 1 , ( 1 ) ,", u" 1 )", QV_OK)->Apply(Lengths);
 BENCHMARK_CAPTURE(Long, array, u"SUM({", u"1,2;", u"1,2})", QV_OK)->Apply(Lengths);
 BENCHMARK_CAPTURE(Long, signs, u"", u"- ", u"1", QV_OK)->Apply(Lengths);
 BENCHMARK_CAPTURE(Long, percents, u"0", u"%", u"", QV_OK)->Apply(Lengths);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "common/ascii.h"
+#include "formula/function_table.h"
 #include "formula/tokens/array_tokenizer.h"
 #include "formula/tokens/token.h"
 #include "formula/tree_builder.h"
@@ -191,7 +192,7 @@ int Scanner::ReadFunctionName(int open) const {
 // What stands before a group is an operand of its own, and what is wrong with it is found there.
 ParenthesisPair* Scanner::ClassifyParenthesisScope(int open, int close) const {
     const int nameStart = ReadFunctionName(open);
-    if (IsAsciiLetter(context.text[nameStart]) || context.text[nameStart] == u'_')
+    if (StartsFunctionName(context.text[nameStart]))
         return context.arena.Make<FunctionExpression>(context, nameStart, open, close);
     return context.arena.Make<ParenthesisPair>(context, open, close);
 }

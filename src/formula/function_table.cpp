@@ -17,7 +17,7 @@ const FunctionInfo* FindFunction(std::u16string_view name) {
 std::u16string_view ShownFunctionName(std::u16string_view stored) {
     constexpr std::u16string_view kStoredPrefixes[] = {u"_xlfn.", u"_xlws."};
     for (const std::u16string_view prefix : kStoredPrefixes) {
-        if (stored.starts_with(prefix))
+        if (stored.starts_with(prefix) && stored.size() > prefix.size() && StartsFunctionName(stored[prefix.size()]))
             stored.remove_prefix(prefix.size());
     }
     return stored;

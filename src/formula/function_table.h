@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/ascii.h"
+
 namespace QuorvaneFilters::ExcelFormulas {
 
 enum class FunctionResultKind : std::uint8_t { Number, Text, Logical, Array, Error, Reference, Any, ReferenceOrValue };
@@ -31,8 +33,14 @@ struct FunctionInfo {
 /// The row with exactly that name, or null: names are upper case.
 const FunctionInfo* FindFunction(std::u16string_view name);
 
+/// True for what may begin the name of a call: a letter, or the underscore of _xll.ADDIN and _xlfn.XOR.
+constexpr bool StartsFunctionName(char16_t c) {
+    return IsAsciiLetter(c) || c == u'_';
+}
+
 /// The name without the prefixes that a workbook file stores before the functions that are newer than the file
-/// format's first edition (_xlfn.XOR, _xlfn._xlws.SORT): the name as the spreadsheet shows it.
+/// format's first edition (_xlfn.XOR, _xlfn._xlws.SORT): the name as the spreadsheet shows it. A prefix is only
+/// dropped where the name of a function follows it, so _xlfn.(1) and _xlfn.2ROW() keep theirs.
 std::u16string_view ShownFunctionName(std::u16string_view stored);
 
 }  // namespace QuorvaneFilters::ExcelFormulas

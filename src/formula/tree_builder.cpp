@@ -138,7 +138,7 @@ Formula* TreeBuilder::MakeArray(const ::ArrayConstant& token) {
 // A token's first index takes in the blanks before its operators; an operand starts after them.
 int TreeBuilder::TextPosition(const Expression& token) const {
     int index = token.firstIndex;
-    while (index < token.position && context.text[index] == u' ')
+    while (index < token.position && TokenContext::IsBlank(context.text[index]))
         ++index;
     return index;
 }

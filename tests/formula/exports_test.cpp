@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "common/byte_order.h"
@@ -63,6 +64,41 @@ TEST(FormulaExports, OtherSheetsReadBackButAreNeitherMovedNorCalculated) {
         EXPECT_EQ(InputCells(formula, 1, 3, 4), "<8>") << formula;
         EXPECT_EQ(Update(formula, 1, 3, 4, 6, false), printed) << formula;
         EXPECT_EQ(Update(formula, 1, 3, 4, 6, true), printed) << formula;
+    }
+}
+
+/// What each export answers for the formula in B2 of a table of three columns and four rows: whether it validates,
+/// its other notation and, for R1C1, its input cells, its text after a row is inserted above it, and its value.
+std::string Answers(std::string_view formula, std::int32_t notation) {
+    if (notation == QV_NOTATION_A1)
+        return Validate(formula, notation) + " | " + Convert(formula, QV_A1_TO_R1C1);
+    return Validate(formula, notation) + " | " + Convert(formula, QV_R1C1_TO_A1) + " | " +
+           InputCells(formula, 5, 3, 4) + " | " + Update(formula, 5, 3, 1, 3, true) + " | " +
+           Result(formula, "1|2|3|4|5|6|7|8");
+}
+
+// Where a span begins or ends, a blank stands beside nothing it could join, and neither intersects nor is an operand.
+TEST(FormulaExports, BlanksBesideParenthesesCommasAndTheEndsChangeNothing) {
+    const std::tuple<std::string, std::string, std::int32_t> cases[] = {
+        {"SUM( A1 )", "SUM(A1)", QV_NOTATION_A1},
+        {"IF( A1>0, 1, 2 )", "IF(A1>0,1,2)", QV_NOTATION_A1},
+        {"COUNTIF( $A$2:$A$20, B2)+SUM(A1 ,B1)", "COUNTIF($A$2:$A$20,B2)+SUM(A1,B1)", QV_NOTATION_A1},
+        {"CELL(\"width\",A:A )", "CELL(\"width\",A:A)", QV_NOTATION_A1},
+        {" \r\nA1 ", "A1", QV_NOTATION_A1},
+        {"SUM( R[-1]C )", "SUM(R[-1]C)", QV_NOTATION_R1C1},
+        {"SUM(\n1,2\n)", "SUM(1,2)", QV_NOTATION_R1C1},
+        {"SUM( R1C1:R2C2 ,\r\n R[-1]C , 1 )\r\n", "SUM(R1C1:R2C2,R[-1]C,1)", QV_NOTATION_R1C1},
+        {"IF( R[-1]C>1, ( -R1C1 ), \"n\" )", "IF(R[-1]C>1,(-R1C1),\"n\")", QV_NOTATION_R1C1},
+        {"( 1 )+( ( R1C1 ) )*2 ", "(1)+((R1C1))*2", QV_NOTATION_R1C1},
+        {R"(" a ( b, "&( " c " ))", R"(" a ( b, "&(" c "))", QV_NOTATION_R1C1},
+        {"( R1C1:R2C2 R[-1]C )", "(R1C1:R2C2 R[-1]C)", QV_NOTATION_R1C1},
+        {"MAX( {1,2} , -1 ) ", "MAX({1,2},-1)", QV_NOTATION_R1C1},
+        {"INT(PI( ))+SUM(1, ,2)+COUNT( ,\n)", "INT(PI())+SUM(1,,2)+COUNT(,)", QV_NOTATION_R1C1},
+        {" \n", "", QV_NOTATION_R1C1},
+    };
+    for (const auto& [typed, plain, notation] : cases) {
+        EXPECT_EQ(Validate(plain, notation), "") << plain;
+        EXPECT_EQ(Answers(typed, notation), Answers(plain, notation)) << typed;
     }
 }
 

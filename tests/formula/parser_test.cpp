@@ -62,7 +62,7 @@ TEST(Parser, WhatMeansNothingIsDropped) {
         EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), expected) << formula;
 }
 
-TEST(Parser, StoredFunctionPrefixesAreDropped) {
+TEST(Parser, StoredFunctionPrefixesAreDroppedBeforeAFunctionName) {
     const Case cases[] = {
         {"_xlfn.XOR(B2,0)", "XOR(R[0]C[0],0)"},
         {"1+_xlfn._xlws.SORT(A1:B2)", "1+SORT(R[-1]C[-1]:R[0]C[0])"},
@@ -75,6 +75,13 @@ TEST(Parser, StoredFunctionPrefixesAreDropped) {
     EXPECT_EQ(Result("_xlfn.ISO.CEILING(4.3,2)"), "6");
     EXPECT_EQ(Result("_xlfn.XOR(1,0)"), "<8>");
     EXPECT_EQ(Validate("_xlfn.ISO.CEILING()"), "<20> at 18");
+
+    // Without a function name after it, a prefix stays part of the name of an unknown call.
+    for (const std::string formula : {"_xlfn.(1)", "_xlfn.2ROW()"}) {
+        EXPECT_EQ(Convert(formula, QV_A1_TO_R1C1), formula);
+        EXPECT_EQ(Convert(formula, QV_R1C1_TO_A1), formula);
+        EXPECT_EQ(Result(formula), "<8>") << formula;
+    }
 }
 
 TEST(Parser, DefinedNamesKeepTheirSheet) {
@@ -202,11 +209,14 @@ TEST(Parser, ValidationLocatesTheFault) {
         {"1+#null!", "<11> at 1"},
         {"Tax.Rate", "<11> at 0"},
         {"1+", "<11> at 1"},
-        {"1 ", "<11> at 1"},
+        {"1+ ", "<11> at 1"},
         {R"(1+"a)", "<11> at 1"},
         {"1=<2", "<11> at 2"},
-        {"SUM( A1)", "<11> at 3"},
-        {"F(1, ,2)", "<11> at 3"},
+        {"SUM(1+ )", "<11> at 5"},
+        {"SUM( 1 )+1E", "<11> at 8"},
+        // A line break is a blank only beside a parenthesis or a comma and at either end.
+        {"A1\nB1", "<11> at 2"},
+        {"1+\r\n2", "<11> at 1"},
         {"F((1),(2", "<11> at 6"},
         {"'a/b'!A1", "<11> at 0"},
         {"'it''s!A1", "<11> at 0"},
@@ -232,8 +242,9 @@ TEST(Parser, ValidationLocatesTheFault) {
         {"(1)(2)", "<11> at 4"},
         {"F(1,2 3)", "<11> at 6"},
         {"1+()", "<11> at 2"},
-        {"SUM(( ))", "<11> at 5"},
+        {"SUM(( ))", "<11> at 4"},
         {"ABS(1,2)", "<20> at 7"},
+        {"ABS( 1, 2 )", "<20> at 10"},
         {"1+SUM(ROUND(1),PI(1))", "<20> at 13"},
         {"HEX2BIN(1)&HEX2BIN(1,2)&VLOOKUP()", ""},
         {"HEX2BIN()", "<20> at 8"},

@@ -53,12 +53,13 @@ Expression* RecognizeAt(const TokenContext& context, int start, int end) {
 
 }  // namespace
 
-// Only the first character that is no operator needs a trial: an operand further on would not reach back over it.
-// The trials that failed before one succeeded leave no error position behind.
+// Only the first character that is neither an operator nor a line break needs a trial: an operand further on would not
+// reach back over it. The trials that failed before one succeeded leave no error position behind.
 Expression* RecognizeOperand(const TokenContext& context, int gapStart, int gapEnd) {
     const std::uint32_t errorPosition = context.errorPosition;
     int start = gapStart;
-    while (start <= gapEnd && Tokenizer::EndsOperand(context.text[start]))
+    while (start <= gapEnd &&
+           (Tokenizer::EndsOperand(context.text[start]) || TokenContext::IsLineBreak(context.text[start])))
         ++start;
     Expression* operand = start <= gapEnd ? RecognizeAt(context, start, gapEnd) : nullptr;
     if (operand == nullptr || operand->firstIndex > gapStart)
@@ -103,6 +104,9 @@ bool ExpressionConcatenation::FillOperandGaps(const TokenContext& context) {
     };
     const auto fillUpTo = [&](int gapEnd) {
         while (gapStart <= gapEnd) {
+            // The blanks after the last operand of a span, or of an argument that a comma ends.
+            if (context.ClosesSpan(gapEnd + 1) && context.HoldsOnlyBlanks(gapStart, gapEnd))
+                return true;
             Expression* operand = RecognizeOperand(context, gapStart, gapEnd);
             if (operand == nullptr) {
                 context.SetErrorPosition(gapStart);

@@ -22,6 +22,12 @@ std::u16string_view WithLeadingZero(Arena& arena, std::u16string_view number) {
 
 }  // namespace
 
+int TokenContext::BeforeBlanks(int index) const {
+    while (index >= 0 && IsBlank(text[index]))
+        --index;
+    return index;
+}
+
 std::u16string_view TokenContext::Unquote(std::u16string_view quoted, char16_t quote) const {
     if (quoted.find(quote) == kNotFound)
         return quoted;
@@ -49,6 +55,14 @@ int Expression::CollectPrefixOperators(const TokenContext& context, int index, B
         }
         if (c == u' ')
             continue;
+        if (TokenContext::IsLineBreak(c)) {
+            // Only a span's first blanks may hold one: they go with the operand, and no further.
+            const int before = context.BeforeBlanks(index);
+            if (!context.OpensSpan(before))
+                break;
+            index = before + 1;
+            continue;
+        }
         if (c == u'%' || !Tokenizer::EndsOperand(c))
             break;
         const int end = index;
@@ -56,7 +70,8 @@ int Expression::CollectPrefixOperators(const TokenContext& context, int index, B
             --index;
         prefixOperators.Append(context.arena, {index, context.Slice(index, end)});
     }
-    if (blanks == Blanks::Intersection && index >= 0 && index < nextToOperand && prefixOperators.Empty())
+    // Where a span begins, no operand stands before the blanks for them to intersect with.
+    if (blanks == Blanks::Intersection && !context.OpensSpan(index) && index < nextToOperand && prefixOperators.Empty())
         prefixOperators.Append(context.arena, {index, OperatorOf(OperatorId::Intersection).symbol});
     return index + 1;
 }
@@ -69,11 +84,14 @@ int Expression::CollectPostfixOperators(const TokenContext& context, int index) 
 
 ExpressionConcatenation::ExpressionConcatenation(const TokenContext& context, int spanStart, int spanEnd)
     : ExpressionConcatenation(FormulaTokenType::ExpressionConcatenation, spanStart, spanStart, spanEnd) {
-    blank = context.Slice(spanStart, spanEnd).find_first_not_of(u' ') == kNotFound;
-    if (blank)
-        firstIndex = lastIndex = spanEnd;
-    else
+    blank = context.HoldsOnlyBlanks(spanStart, spanEnd);
+    if (blank) {
+        // An omitted argument takes in the '(' or ',' before it, as one that is written takes in its comma.
+        firstIndex = spanStart - 1;
+        lastIndex = spanEnd;
+    } else {
         CollectOperators(context, spanEnd, Blanks::Intersection);
+    }
 }
 
 ParenthesisPair::ParenthesisPair(const TokenContext& context, int open, int close)

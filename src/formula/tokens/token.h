@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "common/arena.h"
@@ -25,6 +26,24 @@ struct TokenContext {
     } searched = {};
 
     std::u16string_view Slice(int first, int last) const { return text.substr(first, last - first + 1); }
+
+    /// Blanks mean nothing where a span of the text begins, right after a '(' or a ',' and at the start of the text,
+    /// and where one ends, right before a ')' or a ',' and at the end. There a line break is a blank too; elsewhere a
+    /// space is the intersection or stands beside an operator, and a line break is refused.
+    static constexpr std::u16string_view kBlanks = u" \n\r";
+    static constexpr bool IsLineBreak(char16_t c) { return c == u'\n' || c == u'\r'; }
+    static constexpr bool IsBlank(char16_t c) { return kBlanks.find(c) != std::u16string_view::npos; }
+
+    /// True for a '(' or a ',', and for the index before the text.
+    bool OpensSpan(int index) const { return index < 0 || text[index] == u'(' || text[index] == u','; }
+    /// True for a ')' or a ',', and for the index after the text.
+    bool ClosesSpan(int index) const { return index >= std::ssize(text) || text[index] == u')' || text[index] == u','; }
+    /// True for an empty stretch too.
+    bool HoldsOnlyBlanks(int first, int last) const {
+        return first > last || Slice(first, last).find_first_not_of(kBlanks) == std::u16string_view::npos;
+    }
+    /// The last index up to `index` that holds no blank, or -1.
+    int BeforeBlanks(int index) const;
 
     /// The text with each doubled quote made single.
     std::u16string_view Unquote(std::u16string_view quoted, char16_t quote) const;

@@ -37,7 +37,7 @@ void Tokenizer::RejectAt(int index) {
 }
 
 void Tokenizer::FinishAtDelimiter(char16_t c) {
-    if (!EndsOperand(c))
+    if (!EndsOperand(c) && !TokenContext::IsLineBreak(c))
         return Reject();
     --position;
     Accept();

@@ -73,7 +73,8 @@ protected:
     /// Blames that index, whatever the error position was.
     void RejectAt(int index);
 
-    /// For the character just read, which is no part of the token: accepts what came before it if it ends an operand.
+    /// For the character just read, which is no part of the token: accepts what came before it if it ends an operand
+    /// or is a line break, which only the end of a span may hold.
     void FinishAtDelimiter(char16_t c);
     /// For a token that is complete: accepts it if nothing follows, or what ends an operand.
     void Finish();

@@ -66,8 +66,8 @@ public:
     CellPosition GetCurrentPosition() const { return {currentCell->column, rows.back().index}; }
 
     /// These add to the current cell's text, and fail without a current cell. A string must belong to the workbook. A
-    /// value is shown in the cell's number format. An escaped text is one that the file writes as ECMA-376's ST_Xstring,
-    /// such as a formula's stored string.
+    /// value is shown in the cell's number format. An escaped text is one that the file writes as ECMA-376's
+    /// ST_Xstring, such as a formula's stored string.
     void AppendText(std::u16string_view text);
     void AppendEscapedText(std::u16string_view text);
     void AppendString(const StringItem& string);
