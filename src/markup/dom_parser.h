@@ -23,7 +23,8 @@ public:
 
     /// The document, and every view that its nodes hand out, lives as long as the parser. UTF-16 input is rewritten in
     /// place and not copied, so `bytes` must live as long too.
-    /// Fails with FilterResult::Failed when nothing can be decoded or elements nest too deep.
+    /// Fails with FilterResult::Failed when nothing can be decoded, elements nest too deep or a tag has more than
+    /// TagToken::kMaxAttributes attributes.
     Document* Parse(std::span<std::uint8_t> bytes);
 
 private:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "markup/tokenizer/tokens.h"
 #include "markup/xml_document_reader.h"
 #include "qvsheet/qvsheet.h"
 #include "support/markup_trees.h"
@@ -95,8 +96,9 @@ TEST_F(XmlParse, RefusesToNestTooDeep) {
     }
 }
 
-TEST_F(XmlParse, SortsManyAttributesAndKeepsTheFirstOfEachName) {
-    constexpr int kNames = 3001;
+TEST_F(XmlParse, SortsManyAttributesKeepsTheFirstOfEachNameAndRefusesOneMore) {
+    // The repeated ones count against the most that a tag may have.
+    constexpr int kNames = TagToken::kMaxAttributes / 2;
     std::string markup = "<a";
     for (int i = 0; i < 2 * kNames; ++i)
         markup.append(" n").append(std::to_string(i * 1237 % kNames)).append(i < kNames ? "=first" : "=second");
@@ -104,6 +106,13 @@ TEST_F(XmlParse, SortsManyAttributesAndKeepsTheFirstOfEachName) {
     EXPECT_EQ(attributes.size(), std::size_t{kNames});
     EXPECT_TRUE(std::ranges::is_sorted(attributes, {}, &BasicAttribute::Key));
     EXPECT_EQ(std::ranges::count(attributes, u"first", &BasicAttribute::Value), kNames);
+
+    try {
+        Parse(markup + " n>");
+        FAIL();
+    } catch (int code) {
+        EXPECT_EQ(code, QV_FAILED);
+    }
 }
 
 TEST_F(XmlParse, ResolvesNamespacesByTheNearestDeclaration) {

@@ -32,7 +32,8 @@ public:
     /// A CDATA section is one only where this constructor's current node is not an HTML element.
     void SetTreeConstructor(const TreeConstructor& constructor) { treeConstructor = &constructor; }
 
-    /// Steps until the end-of-file token has been emitted. An empty text gives no token at all.
+    /// Steps until the end-of-file token has been emitted. An empty text gives no token at all. Fails with
+    /// FilterResult::Failed when a tag has more than TagToken::kMaxAttributes attributes.
     void Run();
 
     /// Returns the old state.
