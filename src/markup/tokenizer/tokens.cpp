@@ -1,7 +1,6 @@
 #include "markup/tokenizer/tokens.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace Parsers {
@@ -16,15 +15,16 @@ std::span<const TagToken::RepeatedAttribute> TagToken::Complete() {
     if (std::exchange(attributesInOrder, true))
         return {};
     // Sorted by key and then by place, the first of each key is the one that stays.
-    order.resize(attributes.size());
-    std::iota(order.begin(), order.end(), std::uint32_t{0});
-    std::ranges::sort(order, [&](std::uint32_t a, std::uint32_t b) {
-        const int byKey = attributes[a].Key().compare(attributes[b].Key());
-        return byKey < 0 || (byKey == 0 && a < b);
+    order.clear();
+    for (std::uint32_t index = 0; index < attributes.size(); ++index)
+        order.push_back({attributes[index].Key(), index});
+    std::ranges::sort(order, [](const KeyedIndex& a, const KeyedIndex& b) {
+        const int byKey = a.key.compare(b.key);
+        return byKey < 0 || (byKey == 0 && a.index < b.index);
     });
     sorted.clear();
-    for (const std::uint32_t index : order) {
-        if (!sorted.empty() && sorted.back().Key() == attributes[index].Key())
+    for (const auto& [key, index] : order) {
+        if (!sorted.empty() && sorted.back().Key() == key)
             repeated.push_back({attributes[index], positions[index]});
         else
             sorted.push_back(attributes[index]);

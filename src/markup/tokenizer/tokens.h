@@ -105,8 +105,12 @@ private:
     std::vector<BasicAttribute> attributes;
     std::vector<TextOffset> positions;  ///< Of the attributes' names, until the tag is complete.
     bool attributesInOrder = true;      ///< Each key is greater than the one before: none repeats.
+    struct KeyedIndex {
+        std::u16string_view key;
+        std::uint32_t index;
+    };
     // Kept from tag to tag for their memory.
-    std::vector<std::uint32_t> order;
+    std::vector<KeyedIndex> order;
     std::vector<BasicAttribute> sorted;
     std::vector<RepeatedAttribute> repeated;
 };
