@@ -98,7 +98,10 @@ std::string ManyAttributes(std::size_t count, bool declared) {
     std::string attributes;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string n = std::to_string(i);
-        attributes += declared ? " xmlns:p" + n + "='u' p" + n + ":val='1'" : " a" + n + "='1'";
+        if (declared)
+            attributes.append(" xmlns:p").append(n).append("='u' p").append(n).append(":val='1'");
+        else
+            attributes.append(" a").append(n).append("='1'");
     }
     return attributes;
 }
