@@ -14,8 +14,8 @@ namespace Parsers {
 /// Parses XML parts into trees. Malformed markup is never refused: it is recovered from as HTML would be.
 class DOMParser {
 public:
-    /// The documents' nodes and decoded texts count against the ceiling, if there is one: a parse that would pass it
-    /// fails with FilterResult::Failed.
+    /// The documents' nodes and decoded texts, and the attributes of the tag being read, count against the ceiling, if
+    /// there is one: a parse that would pass it fails with FilterResult::Failed.
     explicit DOMParser(QuorvaneFilters::MemoryCeiling* ceiling = nullptr) : ceiling(ceiling) {}
 
     /// The listener hears of the parse errors of every later parse, and must outlive them.

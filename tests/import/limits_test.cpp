@@ -106,14 +106,14 @@ std::string ManyAttributes(std::size_t count, bool declared) {
     return attributes;
 }
 
-TEST(Limits, AnElementMayHaveThousandsOfAttributesAndFailsSoonAfter) {
+TEST(Limits, AnElementMayHaveManyAttributesButNotMillions) {
     // Each attribute cost a search of those before it, and the namespaces in force were not counted: one element of
     // millions took many seconds and most of the memory that an import may hold, and was imported.
     const std::string nested = Repeated("<ext" + ManyAttributes(2048, true) + ">", 60) + Repeated("</ext>", 60);
     const std::tuple<const char*, std::string, QvResult> cases[] = {
         {"60 nested elements of 2,048 prefixes and their declarations", nested, QV_OK},
-        {"100,000 prefixes and their declarations", "<ext" + ManyAttributes(100'000, true) + "/>", QV_FAILED},
-        {"400,000 plain attributes", "<ext" + ManyAttributes(400'000, false) + "/>", QV_FAILED},
+        {"540,000 prefixes and their declarations", "<ext" + ManyAttributes(540'000, true) + "/>", QV_FAILED},
+        {"1,100,000 plain attributes", "<ext" + ManyAttributes(1'100'000, false) + "/>", QV_FAILED},
     };
     const FakeSystem system;
     for (const auto& [what, before, code] : cases) {

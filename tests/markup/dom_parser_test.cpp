@@ -9,6 +9,7 @@
 #include "markup/xml_document_reader.h"
 #include "qvsheet/qvsheet.h"
 #include "support/markup_trees.h"
+#include "support/repeated.h"
 
 namespace Parsers {
 namespace {
@@ -96,9 +97,8 @@ TEST_F(XmlParse, RefusesToNestTooDeep) {
     }
 }
 
-TEST_F(XmlParse, SortsManyAttributesKeepsTheFirstOfEachNameAndRefusesOneMore) {
-    // The repeated ones count against the most that a tag may have.
-    constexpr int kNames = TagToken::kMaxAttributes / 2;
+TEST_F(XmlParse, SortsManyAttributesAndKeepsTheFirstOfEachName) {
+    constexpr int kNames = 3001;
     std::string markup = "<a";
     for (int i = 0; i < 2 * kNames; ++i)
         markup.append(" n").append(std::to_string(i * 1237 % kNames)).append(i < kNames ? "=first" : "=second");
@@ -106,9 +106,14 @@ TEST_F(XmlParse, SortsManyAttributesKeepsTheFirstOfEachNameAndRefusesOneMore) {
     EXPECT_EQ(attributes.size(), std::size_t{kNames});
     EXPECT_TRUE(std::ranges::is_sorted(attributes, {}, &BasicAttribute::Key));
     EXPECT_EQ(std::ranges::count(attributes, u"first", &BasicAttribute::Value), kNames);
+}
 
+TEST_F(XmlParse, RefusesATagOfMoreAttributesThanItMayHave) {
+    // Repeated ones count too, though only the first of them is kept.
+    const std::string markup = "<a" + Repeated(" b", TagToken::kMaxAttributes);
+    EXPECT_EQ(AsElement(Parse(markup + ">").FirstChild())->Attributes().size(), 1U);
     try {
-        Parse(markup + " n>");
+        Parse(markup + " c>");
         FAIL();
     } catch (int code) {
         EXPECT_EQ(code, QV_FAILED);

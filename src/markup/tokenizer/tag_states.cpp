@@ -240,6 +240,16 @@ void HtmlTokenizer::StoreAttribute() {
     if (pendingTag.Attributes().size() == TagToken::kMaxAttributes)
         Fail(QuorvaneFilters::FilterResult::Failed);
     pendingTag.AddAttribute(BasicAttribute(*name, currentAttribute.value.View()), currentAttribute.position);
+    ChargePendingTag();
+}
+
+// The lists grow by doubling, so this is seldom more than a comparison.
+void HtmlTokenizer::ChargePendingTag() {
+    const std::size_t held = pendingTag.HeldBytes();
+    if (held != pendingTagBytes) {
+        pendingTagCharge = QuorvaneFilters::MemoryCharge(ceiling, held);
+        pendingTagBytes = held;
+    }
 }
 
 // The standard drops a repeated attribute as soon as its name is read. Here the tag drops them all when it is complete,
@@ -248,6 +258,7 @@ void HtmlTokenizer::EmitTag() {
     StoreAttribute();
     for (const auto& [attribute, position] : pendingTag.Complete())
         errors.ReportTextError(Error::DuplicateAttribute, attribute.QualifiedName(), position);
+    ChargePendingTag();
     pendingTag.SetName(names.Intern(pendingTagName.View()));
     if (pendingTag.IsStartTag())
         lastStartTag = &pendingTag.FullName();

@@ -34,6 +34,12 @@ std::span<const TagToken::RepeatedAttribute> TagToken::Complete() {
     return repeated;
 }
 
+std::size_t TagToken::HeldBytes() const {
+    return attributes.capacity() * sizeof(BasicAttribute) + positions.capacity() * sizeof(TextOffset) +
+           order.capacity() * sizeof(KeyedIndex) + sorted.capacity() * sizeof(BasicAttribute) +
+           repeated.capacity() * sizeof(RepeatedAttribute);
+}
+
 void TagToken::RenameAttribute(std::u16string_view key, const MarkupName& newName) {
     const BasicAttribute renamed(newName, FindAttribute(key)->Value());
     std::erase_if(attributes,

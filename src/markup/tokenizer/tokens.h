@@ -47,9 +47,9 @@ struct DoctypeToken : Token {
 
 class TagToken : public Token {
 public:
-    /// Applications write a few dozen attributes on a tag at most. Past this many the tokenizer fails, before a forged
-    /// tag's names and values can take the memory and the time of millions.
-    static constexpr std::size_t kMaxAttributes = 4096;
+    /// Applications write a few dozen attributes on a tag. Past a million the tokenizer fails, before a forged tag's
+    /// names and values take the time and most of the memory that a parse may have.
+    static constexpr std::size_t kMaxAttributes = std::size_t{1} << 20;
 
     /// An attribute that was dropped because one before it in the text has its key.
     struct RepeatedAttribute {
@@ -96,6 +96,9 @@ public:
 
     /// Gives the attribute of that key, which must exist, another name. It replaces any that has the new key.
     void RenameAttribute(std::u16string_view key, const MarkupName& newName);
+
+    /// What its lists have taken, which they keep from tag to tag.
+    std::size_t HeldBytes() const;
 
     bool selfClosing = false;
     bool selfClosingAcknowledged = false;
