@@ -120,6 +120,19 @@ TEST_F(XmlParse, RefusesATagOfMoreAttributesThanItMayHave) {
     }
 }
 
+TEST(XmlParseUnderACeiling, TheTagBeingReadCountsAgainstIt) {
+    // The tree keeps one of the repeated attributes, but the tag's lists hold them all until it is complete.
+    std::string markup = "<a" + Repeated(" b", 100'000) + "/>";
+    for (const auto& [megabytes, fits] : {std::pair{4, false}, {32, true}}) {
+        QuorvaneFilters::MemoryCeiling ceiling(std::size_t(megabytes) << 20);
+        DOMParser parser(&ceiling);
+        if (fits)
+            EXPECT_NO_THROW(parser.Parse(BytesOf(markup)));
+        else
+            EXPECT_THROW(parser.Parse(BytesOf(markup)), int);
+    }
+}
+
 TEST_F(XmlParse, ResolvesNamespacesByTheNearestDeclaration) {
     // Elements with many attributes are searched in another way.
     for (const int extraAttributes : {0, 40}) {
