@@ -176,6 +176,8 @@ private:
     QuorvaneFilters::MemoryCeiling* ceiling;
     QuorvaneFilters::MemoryCharge pendingTagCharge;
     std::size_t pendingTagBytes = 0;  ///< Charged.
+    /// On one tag so far. The tag's lists grow only as a tag passes it, or as they are sorted.
+    std::size_t mostAttributes = 0;
     ArenaText pendingTagName;  ///< With its prefix.
     PendingAttribute currentAttribute;
     const MarkupName* lastStartTag = nullptr;

@@ -240,10 +240,12 @@ void HtmlTokenizer::StoreAttribute() {
     if (pendingTag.Attributes().size() == TagToken::kMaxAttributes)
         Fail(QuorvaneFilters::FilterResult::Failed);
     pendingTag.AddAttribute(BasicAttribute(*name, currentAttribute.value.View()), currentAttribute.position);
-    ChargePendingTag();
+    if (pendingTag.Attributes().size() > mostAttributes) {
+        mostAttributes = pendingTag.Attributes().size();
+        ChargePendingTag();
+    }
 }
 
-// The lists grow by doubling, so this is seldom more than a comparison.
 void HtmlTokenizer::ChargePendingTag() {
     const std::size_t held = pendingTag.HeldBytes();
     if (held != pendingTagBytes) {
@@ -256,9 +258,11 @@ void HtmlTokenizer::ChargePendingTag() {
 // and they are reported then, which changes only when the reports come: before the rest of the tag's errors or after.
 void HtmlTokenizer::EmitTag() {
     StoreAttribute();
+    const bool sorts = !pendingTag.IsInKeyOrder();
     for (const auto& [attribute, position] : pendingTag.Complete())
         errors.ReportTextError(Error::DuplicateAttribute, attribute.QualifiedName(), position);
-    ChargePendingTag();
+    if (sorts)
+        ChargePendingTag();
     pendingTag.SetName(names.Intern(pendingTagName.View()));
     if (pendingTag.IsStartTag())
         lastStartTag = &pendingTag.FullName();

@@ -1,7 +1,6 @@
 #include "markup/tokenizer/tokens.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Parsers {
 
@@ -10,10 +9,9 @@ const BasicAttribute* TagToken::FindAttribute(std::u16string_view key) const {
     return found != attributes.end() && found->Key() == key ? &*found : nullptr;
 }
 
-std::span<const TagToken::RepeatedAttribute> TagToken::Complete() {
+std::span<const TagToken::RepeatedAttribute> TagToken::Sort() {
+    attributesInOrder = true;
     repeated.clear();
-    if (std::exchange(attributesInOrder, true))
-        return {};
     // Sorted by key and then by place, the first of each key is the one that stays.
     order.clear();
     for (std::uint32_t index = 0; index < attributes.size(); ++index)
@@ -32,12 +30,6 @@ std::span<const TagToken::RepeatedAttribute> TagToken::Complete() {
     std::ranges::sort(repeated, {}, &RepeatedAttribute::position);
     attributes.swap(sorted);
     return repeated;
-}
-
-std::size_t TagToken::HeldBytes() const {
-    return attributes.capacity() * sizeof(BasicAttribute) + positions.capacity() * sizeof(TextOffset) +
-           order.capacity() * sizeof(KeyedIndex) + sorted.capacity() * sizeof(BasicAttribute) +
-           repeated.capacity() * sizeof(RepeatedAttribute);
 }
 
 void TagToken::RenameAttribute(std::u16string_view key, const MarkupName& newName) {

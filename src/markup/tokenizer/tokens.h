@@ -89,21 +89,32 @@ public:
         positions.push_back(position);
     }
 
+    /// Each key is greater than the one before, so that Complete has nothing to do.
+    bool IsInKeyOrder() const { return attributesInOrder; }
+
     /// Puts the attributes into key order and drops each whose key an earlier one in the text has. Sorting once costs
     /// less than keeping them sorted as they come, and far less than searching them for each new one.
     /// Returns those dropped, in the order of the text; the result is valid until the next call.
-    std::span<const RepeatedAttribute> Complete();
+    std::span<const RepeatedAttribute> Complete() {
+        return attributesInOrder ? std::span<const RepeatedAttribute>() : Sort();
+    }
 
     /// Gives the attribute of that key, which must exist, another name. It replaces any that has the new key.
     void RenameAttribute(std::u16string_view key, const MarkupName& newName);
 
     /// What its lists have taken, which they keep from tag to tag.
-    std::size_t HeldBytes() const;
+    std::size_t HeldBytes() const {
+        return attributes.capacity() * sizeof(BasicAttribute) + positions.capacity() * sizeof(TextOffset) +
+               order.capacity() * sizeof(KeyedIndex) + sorted.capacity() * sizeof(BasicAttribute) +
+               repeated.capacity() * sizeof(RepeatedAttribute);
+    }
 
     bool selfClosing = false;
     bool selfClosingAcknowledged = false;
 
 private:
+    std::span<const RepeatedAttribute> Sort();
+
     const MarkupName* name;
     std::vector<BasicAttribute> attributes;
     std::vector<TextOffset> positions;  ///< Of the attributes' names, until the tag is complete.
