@@ -23,7 +23,7 @@ Document* DOMParser::Parse(std::span<std::uint8_t> bytes) {
     ParsedDocument parsed{InputDecoder(bytes, kMode, ceiling), std::make_unique<Document>(kMode, ceiling)};
     Document& document = *parsed.document;
 
-    HtmlTokenizer tokenizer(parsed.decoder.Decode(), kMode, document.Storage(), listeners);
+    HtmlTokenizer tokenizer(parsed.decoder.Decode(), kMode, document.Storage(), listeners, ceiling);
     const auto constructor = MakeTreeConstructor(tokenizer, document);
     tokenizer.AddReceiver(*constructor);
     tokenizer.Run();

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "common/unicode.h"
+#include "import/dom/namespace_scope.h"
 #include "import/dom/xml_node_receiver.h"
+#include "markup/dom_parser.h"
 #include "support/host.h"
 
 namespace QuorvaneFilters::Import::Parsers {
@@ -52,6 +58,28 @@ TEST(Bridge, NamesBecomeIdsAndTextsArriveWhole) {
         ParseXmlPart(receiver, bytes);
         EXPECT_EQ(receiver.log, events) << markup;
     }
+}
+
+TEST(Bridge, TheNamespacesInForceCountAgainstTheCeiling) {
+    std::string markup = "<a";
+    for (int i = 0; i < 1000; ++i)
+        markup += " xmlns:p" + std::to_string(i) + "='urn:" + std::to_string(i) + "'";
+    Testing::Bytes bytes = Testing::BytesOf(markup + "/>");
+    ::Parsers::DOMParser parser;
+    const ::Parsers::Element& element = *::Parsers::AsElement(parser.Parse(bytes)->FirstChild());
+
+    MemoryCeiling ceiling(SIZE_MAX);
+    DOM::NamespaceScope scope(ceiling);
+    scope.Enter(element);
+    // At least each prefix and the binding that it hides.
+    const std::size_t held = SIZE_MAX - ceiling.Left();
+    EXPECT_GT(held, 1000 * 2 * sizeof(std::u16string_view));
+    scope.Leave(element);
+    EXPECT_LT(SIZE_MAX - ceiling.Left(), held);
+
+    MemoryCeiling small(held / 2);
+    DOM::NamespaceScope tooMany(small);
+    EXPECT_THROW(tooMany.Enter(element), int);
 }
 
 TEST(Bridge, ATreeMergesNeighbouringTextsAndRefusesCycles) {

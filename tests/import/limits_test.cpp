@@ -93,6 +93,40 @@ TEST(Limits, StrayEndTagsCostNoWalkDownTheOpenElements) {
     EXPECT_EQ(HostDocument::Read(*result.document).rows.at(0).at(0).text, u"a");
 }
 
+/// Attributes whose names all differ: plain ones, or prefixed ones that each come with the declaration of their prefix.
+std::string ManyAttributes(std::size_t count, bool declared) {
+    std::string attributes;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        if (declared)
+            attributes.append(" xmlns:p").append(n).append("='u' p").append(n).append(":val='1'");
+        else
+            attributes.append(" a").append(n).append("='1'");
+    }
+    return attributes;
+}
+
+TEST(Limits, AnElementMayHaveManyAttributesButNotMillions) {
+    // Each attribute cost a search of those before it, and the namespaces in force were not counted: one element of
+    // millions took many seconds and most of the memory that an import may hold, and was imported.
+    const std::string nested = Repeated("<ext" + ManyAttributes(2048, true) + ">", 60) + Repeated("</ext>", 60);
+    const std::tuple<const char*, std::string, QvResult> cases[] = {
+        {"60 nested elements of 2,048 prefixes and their declarations", nested, QV_OK},
+        {"540,000 prefixes and their declarations", "<ext" + ManyAttributes(540'000, true) + "/>", QV_FAILED},
+        {"1,100,000 plain attributes", "<ext" + ManyAttributes(1'100'000, false) + "/>", QV_FAILED},
+    };
+    const FakeSystem system;
+    for (const auto& [what, before, code] : cases) {
+        const TestWorkbook workbook = {before + SheetData(RowOf(TextCell("A1", "a")))};
+        const ImportResult result = ImportInTime(Zip(workbook.MakeParts()));
+        ASSERT_EQ(result.code, code) << what;
+        if (code == QV_OK) {
+            EXPECT_EQ(HostDocument::Read(*result.document).rows.at(0).at(0).text, u"a") << what;
+        }
+    }
+    EXPECT_EQ(system.liveAllocations, 0);
+}
+
 TEST(Limits, WhatTheHostCannotCountFailsAndLeavesNoBlock) {
     const std::string sharedRow = RowOf("<c t='s'><v>0</v></c>");
     std::string formulas;

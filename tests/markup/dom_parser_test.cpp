@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "markup/tokenizer/tokens.h"
 #include "markup/xml_document_reader.h"
 #include "qvsheet/qvsheet.h"
 #include "support/markup_trees.h"
+#include "support/repeated.h"
 
 namespace Parsers {
 namespace {
@@ -104,6 +106,31 @@ TEST_F(XmlParse, SortsManyAttributesAndKeepsTheFirstOfEachName) {
     EXPECT_EQ(attributes.size(), std::size_t{kNames});
     EXPECT_TRUE(std::ranges::is_sorted(attributes, {}, &BasicAttribute::Key));
     EXPECT_EQ(std::ranges::count(attributes, u"first", &BasicAttribute::Value), kNames);
+}
+
+TEST_F(XmlParse, RefusesATagOfMoreAttributesThanItMayHave) {
+    // Repeated ones count too, though only the first of them is kept.
+    const std::string markup = "<a" + Repeated(" b", TagToken::kMaxAttributes);
+    EXPECT_EQ(AsElement(Parse(markup + ">").FirstChild())->Attributes().size(), 1U);
+    try {
+        Parse(markup + " c>");
+        FAIL();
+    } catch (int code) {
+        EXPECT_EQ(code, QV_FAILED);
+    }
+}
+
+TEST(XmlParseUnderACeiling, TheTagBeingReadCountsAgainstIt) {
+    // The tree keeps one of the repeated attributes, but the tag's lists hold them all until it is complete.
+    std::string markup = "<a" + Repeated(" b", 100'000) + "/>";
+    for (const auto& [megabytes, fits] : {std::pair{4, false}, {32, true}}) {
+        QuorvaneFilters::MemoryCeiling ceiling(std::size_t(megabytes) << 20);
+        DOMParser parser(&ceiling);
+        if (fits)
+            EXPECT_NO_THROW(parser.Parse(BytesOf(markup)));
+        else
+            EXPECT_THROW(parser.Parse(BytesOf(markup)), int);
+    }
 }
 
 TEST_F(XmlParse, ResolvesNamespacesByTheNearestDeclaration) {

@@ -192,6 +192,8 @@ TEST(Tokenizer, FindsEveryNamedReference) {
 TEST(Tokenizer, ErrorsCarryTheirPlaceAndTheirCause) {
     EXPECT_EQ(Transcript(u"<\n<a b\n b>&amp &nothere;&unknown;", ParserMode::Xml).errors.details,
               "5@2,1:{a} 32@2,3:b 3@7,3:amp 3@12,3:not 3@18,3:<unkno>");
+    // Repeated attributes are told of when their tag is complete, in the order of the text.
+    EXPECT_EQ(Transcript(u"<a c b c=1 b>", ParserMode::Xml).errors.details, "32@8,1:c 32@12,1:b");
 }
 
 TEST(InputStream, StepsBackOverLineEndsAndReadsTheEndAgain) {

@@ -1,4 +1,5 @@
 // The bridge from the markup tree, which has names, to the part parsers, which compare ids.
+#include <cstdint>
 #include <utility>
 
 #include "import/dom/namespace_scope.h"
@@ -18,7 +19,7 @@ using DOM::NamespaceId;
 
 class EventBridge {
 public:
-    explicit EventBridge(XmlNodeReceiver& receiver) : receiver(receiver) {}
+    EventBridge(XmlNodeReceiver& receiver, MemoryCeiling& ceiling) : receiver(receiver), namespaces(ceiling) {}
 
     void ForwardStartElement(const Markup::Element& element) {
         FlushPendingText();
@@ -81,10 +82,11 @@ private:
 }  // namespace
 
 void ParseXmlPart(XmlNodeReceiver& receiver, std::span<std::uint8_t> bytes, MemoryCeiling* ceiling) {
+    MemoryCeiling uncounted(SIZE_MAX);
     receiver.Nodes().ChargeTo(ceiling);
     Markup::DOMParser parser(ceiling);
     Markup::XmlDocumentReader reader(*parser.Parse(bytes));
-    EventBridge bridge(receiver);
+    EventBridge bridge(receiver, ceiling != nullptr ? *ceiling : uncounted);
     while (const Markup::XmlDocumentReader::Step step = reader.Next()) {
         if (const Markup::Element* element = Markup::AsElement(step.node)) {
             if (!step.leaving)

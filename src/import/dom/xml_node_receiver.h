@@ -28,7 +28,8 @@ private:
 };
 
 /// Parses the bytes of a part, which it may overwrite, and feeds the receiver. Fails with FilterResult::Failed when
-/// they hold no text or nest too deeply, or when the tree and the receiver's nodes would pass the ceiling.
+/// they hold no text, nest too deeply or put too many attributes on one tag, or when the tree, the receiver's nodes and
+/// the namespaces in force would pass the ceiling.
 void ParseXmlPart(XmlNodeReceiver& receiver, std::span<std::uint8_t> bytes, MemoryCeiling* ceiling = nullptr);
 
 }  // namespace QuorvaneFilters::Import::Parsers

@@ -5,8 +5,14 @@
 
 namespace Parsers {
 
-HtmlTokenizer::HtmlTokenizer(std::u16string_view text, ParserMode mode, Arena& arena, ParseErrorListeners listeners)
-    : stream(text), mode(mode), arena(arena), errors(std::move(listeners), stream), names(arena, mode) {}
+HtmlTokenizer::HtmlTokenizer(std::u16string_view text, ParserMode mode, Arena& arena, ParseErrorListeners listeners,
+                             QuorvaneFilters::MemoryCeiling* ceiling)
+    : stream(text),
+      mode(mode),
+      arena(arena),
+      errors(std::move(listeners), stream),
+      ceiling(ceiling),
+      names(arena, mode) {}
 
 void HtmlTokenizer::Run() {
     while (stream.HasInput())

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "common/ascii.h"
+#include "common/memory_ceiling.h"
 #include "common/non_copyable.h"
 #include "markup/dom/markup_name.h"
 #include "markup/parser_mode.h"
@@ -23,8 +25,10 @@ class TreeConstructor;
 /// applies its rule to the unit that ends them.
 class HtmlTokenizer : QuorvaneFilters::NonCopyable {
 public:
-    /// The texts of tokens are views of `text`, or lie in `arena` where they differ from it.
-    HtmlTokenizer(std::u16string_view text, ParserMode mode, Arena& arena, ParseErrorListeners listeners);
+    /// The texts of tokens are views of `text`, or lie in `arena` where they differ from it. The lists of the tag
+    /// being read count against the ceiling, if there is one.
+    HtmlTokenizer(std::u16string_view text, ParserMode mode, Arena& arena, ParseErrorListeners listeners,
+                  QuorvaneFilters::MemoryCeiling* ceiling = nullptr);
 
     /// Receivers are fed in the order in which they were added, and must outlive the last step.
     void AddReceiver(TokenReceiver& receiver) { receivers.push_back(&receiver); }
@@ -32,7 +36,9 @@ public:
     /// A CDATA section is one only where this constructor's current node is not an HTML element.
     void SetTreeConstructor(const TreeConstructor& constructor) { treeConstructor = &constructor; }
 
-    /// Steps until the end-of-file token has been emitted. An empty text gives no token at all.
+    /// Steps until the end-of-file token has been emitted. An empty text gives no token at all. Fails with
+    /// FilterResult::Failed when a tag has more than TagToken::kMaxAttributes attributes, or when its lists would pass
+    /// the ceiling.
     void Run();
 
     /// Returns the old state.
@@ -103,6 +109,7 @@ private:
     void StartAttribute(Error nullError, Error unexpectedError);
     void FinishAttribute();
     void StoreAttribute();
+    void ChargePendingTag();
     void EmitTag();
 
     // character_references.cpp
@@ -166,6 +173,11 @@ private:
     const TreeConstructor* treeConstructor = nullptr;
 
     TagToken pendingTag{MarkupTokenType::StartTag};
+    QuorvaneFilters::MemoryCeiling* ceiling;
+    QuorvaneFilters::MemoryCharge pendingTagCharge;
+    std::size_t pendingTagBytes = 0;  ///< Charged.
+    /// On one tag so far. The tag's lists grow only as a tag passes it, or as they are sorted.
+    std::size_t mostAttributes = 0;
     ArenaText pendingTagName;  ///< With its prefix.
     PendingAttribute currentAttribute;
     const MarkupName* lastStartTag = nullptr;

@@ -1,5 +1,8 @@
 // The states that read tags and their attributes. Nearly all the time of a parse is spent here.
+#include <utility>
+
 #include "common/ascii.h"
+#include "common/result_codes.h"
 #include "markup/dom/markup_text.h"
 #include "markup/tokenizer/html_tokenizer.h"
 
@@ -226,19 +229,40 @@ void HtmlTokenizer::StartAttribute(Error nullError, Error unexpectedError) {
 
 void HtmlTokenizer::FinishAttribute() {
     const MarkupName& name = names.Intern(currentAttribute.written.View());
-    if (pendingTag.FindAttribute(name.qualified) != nullptr)
-        errors.ReportTextError(Error::DuplicateAttribute, name.qualified, currentAttribute.position);
-    else if (!name.qualified.empty())
+    if (!name.qualified.empty())
         currentAttribute.name = &name;
 }
 
 void HtmlTokenizer::StoreAttribute() {
-    if (const MarkupName* name = std::exchange(currentAttribute.name, nullptr))
-        pendingTag.AddAttribute(BasicAttribute(*name, currentAttribute.value.View()));
+    const MarkupName* name = std::exchange(currentAttribute.name, nullptr);
+    if (name == nullptr)
+        return;
+    if (pendingTag.Attributes().size() == TagToken::kMaxAttributes)
+        Fail(QuorvaneFilters::FilterResult::Failed);
+    pendingTag.AddAttribute(BasicAttribute(*name, currentAttribute.value.View()), currentAttribute.position);
+    if (pendingTag.Attributes().size() > mostAttributes) {
+        mostAttributes = pendingTag.Attributes().size();
+        ChargePendingTag();
+    }
 }
 
+void HtmlTokenizer::ChargePendingTag() {
+    const std::size_t held = pendingTag.HeldBytes();
+    if (held != pendingTagBytes) {
+        pendingTagCharge = QuorvaneFilters::MemoryCharge(ceiling, held);
+        pendingTagBytes = held;
+    }
+}
+
+// The standard drops a repeated attribute as soon as its name is read. Here the tag drops them all when it is complete,
+// and they are reported then, which changes only when the reports come: before the rest of the tag's errors or after.
 void HtmlTokenizer::EmitTag() {
     StoreAttribute();
+    const bool sorts = !pendingTag.IsInKeyOrder();
+    for (const auto& [attribute, position] : pendingTag.Complete())
+        errors.ReportTextError(Error::DuplicateAttribute, attribute.QualifiedName(), position);
+    if (sorts)
+        ChargePendingTag();
     pendingTag.SetName(names.Intern(pendingTagName.View()));
     if (pendingTag.IsStartTag())
         lastStartTag = &pendingTag.FullName();

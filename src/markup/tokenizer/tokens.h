@@ -2,6 +2,7 @@
 // names that it points at live as long as the arena and the input.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -46,6 +47,16 @@ struct DoctypeToken : Token {
 
 class TagToken : public Token {
 public:
+    /// Applications write a few dozen attributes on a tag. Past a million the tokenizer fails, before a forged tag's
+    /// names and values take the time and most of the memory that a parse may have.
+    static constexpr std::size_t kMaxAttributes = std::size_t{1} << 20;
+
+    /// An attribute that was dropped because one before it in the text has its key.
+    struct RepeatedAttribute {
+        BasicAttribute attribute;
+        TextOffset position;
+    };
+
     /// Without a name it is only good for being started.
     explicit TagToken(MarkupTokenType type, const MarkupName* name = nullptr, TextOffset position = 0)
         : Token(type, position), name(name) {}
@@ -55,7 +66,8 @@ public:
         static_cast<Token&>(*this) = Token(newType, newPosition);
         selfClosing = selfClosingAcknowledged = false;
         attributes.clear();
-        attributesSorted = true;
+        positions.clear();
+        attributesInOrder = true;
     }
 
     void SetName(const MarkupName& newName) { name = &newName; }
@@ -65,41 +77,56 @@ public:
     std::u16string_view Prefix() const { return name->prefix; }
     Parsers::TagId TagId() const { return name->tagId; }
 
-    /// In key order.
-    std::span<const BasicAttribute> Attributes() {
-        if (!attributesSorted)
-            SortAttributes();
-        return attributes;
-    }
-    const BasicAttribute* FindAttribute(std::u16string_view key) {
-        return SortsLast(key) ? nullptr : SearchAttribute(key);
+    /// In key order once the tag is complete; before, in the order of the text.
+    std::span<const BasicAttribute> Attributes() const { return attributes; }
+    /// Once the tag is complete.
+    const BasicAttribute* FindAttribute(std::u16string_view key) const;
+
+    /// Keys may repeat until the tag is complete.
+    void AddAttribute(const BasicAttribute& attribute, TextOffset position) {
+        attributesInOrder = attributesInOrder && (attributes.empty() || attributes.back().Key() < attribute.Key());
+        attributes.push_back(attribute);
+        positions.push_back(position);
     }
 
-    /// The key must be new.
-    void AddAttribute(const BasicAttribute& attribute) {
-        attributesSorted = SortsLast(attribute.Key());
-        attributes.push_back(attribute);
-        if (!attributesSorted)
-            MergeLastAttribute();
+    /// Each key is greater than the one before, so that Complete has nothing to do.
+    bool IsInKeyOrder() const { return attributesInOrder; }
+
+    /// Puts the attributes into key order and drops each whose key an earlier one in the text has. Sorting once costs
+    /// less than keeping them sorted as they come, and far less than searching them for each new one.
+    /// Returns those dropped, in the order of the text; the result is valid until the next call.
+    std::span<const RepeatedAttribute> Complete() {
+        return attributesInOrder ? std::span<const RepeatedAttribute>() : Sort();
     }
 
     /// Gives the attribute of that key, which must exist, another name. It replaces any that has the new key.
     void RenameAttribute(std::u16string_view key, const MarkupName& newName);
 
+    /// What its lists have taken, which they keep from tag to tag.
+    std::size_t HeldBytes() const {
+        return attributes.capacity() * sizeof(BasicAttribute) + positions.capacity() * sizeof(TextOffset) +
+               order.capacity() * sizeof(KeyedIndex) + sorted.capacity() * sizeof(BasicAttribute) +
+               repeated.capacity() * sizeof(RepeatedAttribute);
+    }
+
     bool selfClosing = false;
     bool selfClosingAcknowledged = false;
 
 private:
-    bool SortsLast(std::u16string_view key) const {
-        return attributesSorted && (attributes.empty() || attributes.back().Key() < key);
-    }
-    const BasicAttribute* SearchAttribute(std::u16string_view key);
-    void MergeLastAttribute();
-    void SortAttributes();
+    std::span<const RepeatedAttribute> Sort();
 
-    bool attributesSorted = true;
     const MarkupName* name;
-    std::vector<BasicAttribute> attributes;  ///< In runs: see attribute_runs.h.
+    std::vector<BasicAttribute> attributes;
+    std::vector<TextOffset> positions;  ///< Of the attributes' names, until the tag is complete.
+    bool attributesInOrder = true;      ///< Each key is greater than the one before: none repeats.
+    struct KeyedIndex {
+        std::u16string_view key;
+        std::uint32_t index;
+    };
+    // Kept from tag to tag for their memory.
+    std::vector<KeyedIndex> order;
+    std::vector<BasicAttribute> sorted;
+    std::vector<RepeatedAttribute> repeated;
 };
 
 /// What the tokenizer feeds. Characters are not tokens.
