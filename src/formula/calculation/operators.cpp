@@ -13,10 +13,18 @@
 namespace QuorvaneFilters::ExcelFormulas::Calculation {
 namespace {
 
+/// A text that came from a cell, where it did not read as a number. The empty cell is one.
+bool IsCellText(const CalculationResult& value) {
+    return value.Type() == ResultType::String && value.source != nullptr;
+}
+
+bool IsEmptyCell(const CalculationResult& value) {
+    return IsCellText(value) && value.IsEmptyText();
+}
+
 /// A cell's text counts as 0, but one that is written in the formula is no number, whatever it says.
 bool IsArithmeticOperand(const CalculationResult& value) {
-    return value.Type() == ResultType::Number || value.Type() == ResultType::Logical ||
-           (value.Type() == ResultType::String && value.source != nullptr);
+    return value.Type() == ResultType::Number || value.Type() == ResultType::Logical || IsCellText(value);
 }
 
 /// The result keeps the source of the left operand.
@@ -103,6 +111,24 @@ bool CompareValues(OperatorId id, const CalculationResult& left, const Calculati
     }
 }
 
+/// An empty cell that meets a number is 0, and one that meets a logical FALSE, so that IF(A1=0,0,B1/A1) guards over
+/// an empty A1. Against a text, and against another empty cell, it stays the empty text.
+std::optional<CalculationResult> EmptyCellAs(const CalculationResult& value, const CalculationResult& other) {
+    if (!IsEmptyCell(value))
+        return std::nullopt;
+    if (other.Type() == ResultType::Number)
+        return NumberResult(0.0);
+    if (other.Type() == ResultType::Logical)
+        return LogicalResult(false);
+    return std::nullopt;
+}
+
+CalculationResult CompareOperands(OperatorId id, const CalculationResult& left, const CalculationResult& right) {
+    const std::optional<CalculationResult> leftValue = EmptyCellAs(left, right);
+    const std::optional<CalculationResult> rightValue = EmptyCellAs(right, left);
+    return LogicalResult(CompareValues(id, leftValue ? *leftValue : left, rightValue ? *rightValue : right));
+}
+
 /// Unions and intersections parse, but are not calculated.
 CalculationResult ReferenceOperatorValue() {
     return ErrorResult(ErrorConstantID::NotAvailable);
@@ -139,7 +165,7 @@ CalculationResult EvaluateBinaryOperator(OperatorId id, CalculationResult left, 
         case OperatorId::Concatenate:
             return ConcatenateValues(std::move(left), right);
         default:
-            return LogicalResult(CompareValues(id, left, right));
+            return CompareOperands(id, left, right);
     }
 }
 
