@@ -116,39 +116,65 @@ TEST(Evaluation, AnEmptyCellComparesAsZeroAsFalseOrAsTheEmptyText) {
 TEST(Evaluation, UnaryOperatorsDependOnTheirOperand) {
     ExpectValues({
         {"-(TRUE)", "-1"},
-        {"--(TRUE)", "TRUE"},
-        {R"(+"2"+1)", "3"},
+        {"--(TRUE)", "1"},
+        {R"(-"2"+1)", "-1"},
+        {R"(+"2"+1)", "#VALUE!"},
         {R"("50"%)", "0.5"},
         {R"(-"x")", "#VALUE!"},
         {"-{2,3}", "-2"},
         {"{2,-3}%", "{2,-3}"},
         {"-D1", "5"},
         {"B1%%", "0.0002"},
-        {"-(A2)", "#VALUE!"},
+        {"-(A2)", "0"},
         {"-A1:B1", "#VALUE!"},
+        {"--A1:B1", "#VALUE!"},
+        {"+A1:B1", "{1,2}"},
+        {"SUM(+A1:B1)", "3"},
+        {"+{2,3}", "{2,3}"},
+        {"--{2,3}", "2"},
         {"-SUM(50)%", "-0.5"},
     });
 }
 
+// -x is what 0-x is, and +x is x.
 TEST(Evaluation, ASignActsOnALogicalOrACellAsOnItsGroup) {
     ExpectValues({
         {"-TRUE", "-1"},
-        {"--TRUE", "TRUE"},
+        {"--TRUE", "1"},
+        {"---TRUE", "-1"},
+        {"-+-TRUE", "1"},
+        {"+TRUE", "TRUE"},
         {"1+-TRUE", "0"},
         {"-FALSE=0", "TRUE"},
         {"TRUE%", "0.01"},
         {"-B2", "-1"},
         {"1+-B2", "0"},
-        {"--B2", "TRUE"},
+        {"--B2", "1"},
+        {"+B2", "TRUE"},
         {"B2%", "0.01"},
         {"1+-D4", "1"},
-        {"-A2", "#VALUE!"},
-        {"+A2", "#VALUE!"},
+        {"-A2", "0"},
+        {"+A2", "abc"},
+        {"+A2&1", "abc1"},
         {"A2%", "#VALUE!"},
-        {"-C2", "#VALUE!"},
-        {"-A5", "#VALUE!"},
+        {"-C2", "0"},
+        {"+C2", ""},
+        {"+C2+D1", "-5"},
+        {"-A5", "0"},
         {"-B3", "-5"},
+        {"--ISNUMBER(5)", "1"},
+        {"ISNUMBER(-(-IF(TRUE,TRUE)))", "TRUE"},
+        {"ISNUMBER(--IF(TRUE,TRUE))", "TRUE"},
+        {"ATAN2(-1,-C2)", "3.141592654"},
+        {"ATAN2(-1,-0)", "3.141592654"},
     });
+    const OverCells signs[] = {
+        {"+R1C2+R1C3", "|5", "5"}, {"+R1C2", "", ""},       {"-R1C2", "", "0"},   {"-(R1C2)", "", "0"},
+        {"-R1C2", "x", "0"},       {"--R1C2", "TRUE", "1"}, {"-R1C2", "2", "-2"},
+    };
+    ExpectResults(signs);
+    EXPECT_EQ(Result("-R1C2", "", u"0.00"), "0.00");
+    EXPECT_EQ(Convert("ISNUMBER(-(-IF(TRUE,TRUE)))", 2), "ISNUMBER(--IF(TRUE,TRUE))");
 }
 
 TEST(Evaluation, IfAndChooseEvaluateOnlyWhatTheyChoose) {

@@ -1,6 +1,5 @@
 #include "formula/calculation/operators.h"
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -145,6 +144,14 @@ bool PrepareForUnaryOperator(CalculationResult& result) {
     return result.Type() != ResultType::Error;
 }
 
+/// -x is 0-x: a logical is 1 or 0, and a cell's text that is no number, the empty one too, is 0. Only a string that is
+/// written in the formula, which 0-x refuses, is read as a number. Subtracting from 0 leaves no negative zero.
+void Negate(CalculationResult& result) {
+    if (!IsCellText(result) && !PrepareForUnaryOperator(result))
+        return;
+    result.SetNumber(0.0 - result.ToNumber());
+}
+
 }  // namespace
 
 CalculationResult EvaluateBinaryOperator(OperatorId id, CalculationResult left, const CalculationResult& right) {
@@ -169,11 +176,16 @@ CalculationResult EvaluateBinaryOperator(OperatorId id, CalculationResult left, 
     }
 }
 
+bool HasMinusSign(const Formula& operand) {
+    return operand.prefixOperators.find(u'-') != std::u16string_view::npos;
+}
+
+// Each minus sign acts in turn, so --TRUE is 1. A plus sign changes nothing: +A1 over an empty cell is that cell.
 void ApplyPrefixOperators(const Formula& operand, CalculationResult& result) {
-    if (operand.prefixOperators.empty() || !PrepareForUnaryOperator(result))
-        return;
-    if (std::ranges::count(operand.prefixOperators, u'-') % 2 != 0)
-        result.SetNumber(-result.ToNumber());
+    for (const char16_t sign : operand.prefixOperators) {
+        if (sign == u'-')
+            Negate(result);
+    }
 }
 
 void ApplyPostfixOperators(const Formula& operand, CalculationResult& result) {
