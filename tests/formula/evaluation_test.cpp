@@ -1,9 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+
 #include "formula/formula_calls.h"
 
 namespace QuorvaneFilters::Testing {
 namespace {
+
+/// GetFormulaResult over the host's texts, where an empty one is an empty cell.
+struct OverCells {
+    std::string formula;
+    std::string values;
+    std::string expected;
+};
+
+void ExpectResults(std::span<const OverCells> cases) {
+    for (const auto& [formula, values, expected] : cases)
+        EXPECT_EQ(Result(formula, values), expected) << formula << " over " << values;
+}
 
 TEST(Evaluation, OperatorsBindByLevelAndGroupFromTheLeft) {
     ExpectValues({
@@ -45,10 +60,6 @@ TEST(Evaluation, OperatorsConvertFewOperands) {
 
 TEST(Evaluation, OrderedComparisonsNeedValuesOfOneType) {
     ExpectValues({
-        {"C2>=100", "FALSE"},
-        {"C2<=0", "FALSE"},
-        {"C2=0", "FALSE"},
-        {"C2<>0", "TRUE"},
         {R"(1<="1")", "FALSE"},
         {R"(1>="1")", "FALSE"},
         {"A2>=A1", "FALSE"},
@@ -59,48 +70,111 @@ TEST(Evaluation, OrderedComparisonsNeedValuesOfOneType) {
         {"3<=B1", "FALSE"},
         {R"("a"<="a")", "TRUE"},
         {R"("B">="a")", "FALSE"},
-        {"C2<=B5", "TRUE"},
         {"FALSE<=TRUE", "TRUE"},
         {"TRUE>=TRUE", "TRUE"},
     });
 }
 
+// C2 and B5 are empty.
+TEST(Evaluation, AnEmptyCellComparesAsZeroAsFalseOrAsTheEmptyText) {
+    ExpectValues({
+        {"C2=0", "TRUE"},
+        {"C2<>0", "FALSE"},
+        {"C2<5", "TRUE"},
+        {"C2>=0", "TRUE"},
+        {"C2>=100", "FALSE"},
+        {"0>C2", "FALSE"},
+        {"-1<C2", "TRUE"},
+        {"C2=FALSE", "TRUE"},
+        {"C2<TRUE", "TRUE"},
+    });
+    ExpectValues({
+        {R"(C2="")", "TRUE"},
+        {R"(C2<"a")", "TRUE"},
+        {"C2=B5", "TRUE"},
+        {"C2<=B5", "TRUE"},
+        {"C2<B5", "FALSE"},
+        {"C2=A2", "FALSE"},
+        {R"(""=0)", "FALSE"},
+        {R"((C2&"")=0)", "FALSE"},
+        {"C2:C2=0", "FALSE"},
+        {"ISBLANK(C2)", "TRUE"},
+        {"C2", ""},
+    });
+    const OverCells guards[] = {
+        {"IF(R1C2=0,0,R1C3/R1C2)", "||", "0"},
+        {"IF(R1C2=0,0,R1C3/R1C2)", "4|10|4", "2.5"},
+        {"R1C2=R1C3", "|", "TRUE"},
+        {"R1C2<R1C3", "|5", "TRUE"},
+        {"R1C2=FALSE", "", "TRUE"},
+        {"R1C2>=0", "", "TRUE"},
+        {"R1C2<>0", "", "FALSE"},
+    };
+    ExpectResults(guards);
+}
+
 TEST(Evaluation, UnaryOperatorsDependOnTheirOperand) {
     ExpectValues({
         {"-(TRUE)", "-1"},
-        {"--(TRUE)", "TRUE"},
-        {R"(+"2"+1)", "3"},
+        {"--(TRUE)", "1"},
+        {R"(-"2"+1)", "-1"},
+        {R"(+"2"+1)", "#VALUE!"},
         {R"("50"%)", "0.5"},
         {R"(-"x")", "#VALUE!"},
         {"-{2,3}", "-2"},
         {"{2,-3}%", "{2,-3}"},
         {"-D1", "5"},
         {"B1%%", "0.0002"},
-        {"-(A2)", "#VALUE!"},
+        {"-(A2)", "0"},
         {"-A1:B1", "#VALUE!"},
+        {"--A1:B1", "#VALUE!"},
+        {"+A1:B1", "{1,2}"},
+        {"SUM(+A1:B1)", "3"},
+        {"+{2,3}", "{2,3}"},
+        {"--{2,3}", "2"},
         {"-SUM(50)%", "-0.5"},
     });
 }
 
+// -x is what 0-x is, and +x is x.
 TEST(Evaluation, ASignActsOnALogicalOrACellAsOnItsGroup) {
     ExpectValues({
         {"-TRUE", "-1"},
-        {"--TRUE", "TRUE"},
+        {"--TRUE", "1"},
+        {"---TRUE", "-1"},
+        {"-+-TRUE", "1"},
+        {"+TRUE", "TRUE"},
         {"1+-TRUE", "0"},
         {"-FALSE=0", "TRUE"},
         {"TRUE%", "0.01"},
         {"-B2", "-1"},
         {"1+-B2", "0"},
-        {"--B2", "TRUE"},
+        {"--B2", "1"},
+        {"+B2", "TRUE"},
         {"B2%", "0.01"},
         {"1+-D4", "1"},
-        {"-A2", "#VALUE!"},
-        {"+A2", "#VALUE!"},
+        {"-A2", "0"},
+        {"+A2", "abc"},
+        {"+A2&1", "abc1"},
         {"A2%", "#VALUE!"},
-        {"-C2", "#VALUE!"},
-        {"-A5", "#VALUE!"},
+        {"-C2", "0"},
+        {"+C2", ""},
+        {"+C2+D1", "-5"},
+        {"-A5", "0"},
         {"-B3", "-5"},
+        {"--ISNUMBER(5)", "1"},
+        {"ISNUMBER(-(-IF(TRUE,TRUE)))", "TRUE"},
+        {"ISNUMBER(--IF(TRUE,TRUE))", "TRUE"},
+        {"ATAN2(-1,-C2)", "3.141592654"},
+        {"ATAN2(-1,-0)", "3.141592654"},
     });
+    const OverCells signs[] = {
+        {"+R1C2+R1C3", "|5", "5"}, {"+R1C2", "", ""},       {"-R1C2", "", "0"},   {"-(R1C2)", "", "0"},
+        {"-R1C2", "x", "0"},       {"--R1C2", "TRUE", "1"}, {"-R1C2", "2", "-2"},
+    };
+    ExpectResults(signs);
+    EXPECT_EQ(Result("-R1C2", "", u"0.00"), "0.00");
+    EXPECT_EQ(Convert("ISNUMBER(-(-IF(TRUE,TRUE)))", 2), "ISNUMBER(--IF(TRUE,TRUE))");
 }
 
 TEST(Evaluation, IfAndChooseEvaluateOnlyWhatTheyChoose) {
@@ -124,18 +198,12 @@ TEST(Evaluation, IfAndChooseEvaluateOnlyWhatTheyChoose) {
         {"CHOOSE(1,1,SUM(1,NOPE()))", "<8>"},
         {"IF(D4,NOPE(),2)", "<8>"},
     });
-    struct OverCells {
-        std::string formula;
-        std::string values;
-        std::string expected;
-    };
     const OverCells guards[] = {
         {"IF(R1C1=0,0,5/R1C1)", "0|0", "0"},
         {"IF(R1C1=0,0,5/R1C1)", "4|4", "1.25"},
         {"IF(R1C1,1,Sheet2!R1C1)", "TRUE|0", "<8>"},
     };
-    for (const auto& [formula, values, expected] : guards)
-        EXPECT_EQ(Result(formula, values), expected) << formula << " over " << values;
+    ExpectResults(guards);
 }
 
 TEST(Evaluation, ACellLosesItsDashesOnlyToANumber) {

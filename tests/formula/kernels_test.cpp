@@ -118,6 +118,34 @@ TEST(Kernels, Rounding) {
     });
 }
 
+// A double has no digit past the 17th, nor past 10^-324, and no multiple of 10^309 but 0.
+TEST(Kernels, RoundingPastWhatADoubleHolds) {
+    ExpectValues({
+        {"TRUNC(123456789,1000)", "123456789"},
+        {"ROUND(1.5,400)", "1.5"},
+        {"ROUNDUP(-1.5,309)", "-1.5"},
+        {"ROUNDDOWN(2,308)", "2"},
+        {"ROUND(0,400)", "0"},
+        {"ROUND(11807,17)=11807", "TRUE"},
+        {"TRUNC(11809,17)=11809", "TRUE"},
+        {"ROUND(1.23456789012345,15)=1.23456789012345", "TRUE"},
+        {"ROUND(1.5E-320,320)=1E-320", "TRUE"},
+        {"ROUNDUP(1E-320,330)=1E-320", "TRUE"},
+        {"ROUND(1E-310,309)", "0"},
+        {"ROUND(1.5,-400)", "0"},
+        {"ROUNDDOWN(-1.5,-309)", "0"},
+        {"TRUNC(1E308,-330)", "0"},
+        {"ROUND(0,-400)", "0"},
+        {"ROUNDUP(0,-400)", "0"},
+        {"ROUNDUP(1.5,-308)=1E308", "TRUE"},
+        {"ROUNDUP(1.5,-309)", "<19>"},
+        {"ROUNDUP(-1.5,-400)", "<19>"},
+        {"ROUND(1.7E308,-308)", "<19>"},
+        {"ATAN2(-1,ROUND(-0.4,0))", "3.141592654"},
+        {"ATAN2(-1,TRUNC(-0.5))", "3.141592654"},
+    });
+}
+
 TEST(Kernels, AggregatesTellRangesFromWhatIsWritten) {
     ExpectValues({
         {"SUM(A1:B2)", "3"},
@@ -266,7 +294,7 @@ TEST(Kernels, IntegerPartsBeyond32BitsDoNotWrap) {
         {"FACT(1E300)>1E308", "TRUE"},
         {"FACTDOUBLE(1E300)>1E308", "TRUE"},
         {"MULTINOMIAL(4294967297)", "<19>"},
-        {"ROUND(1.5,4294967296)", "<19>"},
+        {"ROUND(1.5,4294967296)", "1.5"},
         {"ADDRESS(4294967297,1)", "#NUM!"},
         {"CHOOSE(MOD(1,0),1)", "#VALUE!"},
         {"POWER(-1,4294967296)", "#NUM!"},

@@ -1,6 +1,5 @@
 #include "formula/calculation/operators.h"
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -13,10 +12,18 @@
 namespace QuorvaneFilters::ExcelFormulas::Calculation {
 namespace {
 
+/// A text that came from a cell, where it did not read as a number. The empty cell is one.
+bool IsCellText(const CalculationResult& value) {
+    return value.Type() == ResultType::String && value.source != nullptr;
+}
+
+bool IsEmptyCell(const CalculationResult& value) {
+    return IsCellText(value) && value.IsEmptyText();
+}
+
 /// A cell's text counts as 0, but one that is written in the formula is no number, whatever it says.
 bool IsArithmeticOperand(const CalculationResult& value) {
-    return value.Type() == ResultType::Number || value.Type() == ResultType::Logical ||
-           (value.Type() == ResultType::String && value.source != nullptr);
+    return value.Type() == ResultType::Number || value.Type() == ResultType::Logical || IsCellText(value);
 }
 
 /// The result keeps the source of the left operand.
@@ -103,6 +110,24 @@ bool CompareValues(OperatorId id, const CalculationResult& left, const Calculati
     }
 }
 
+/// An empty cell that meets a number is 0, and one that meets a logical FALSE, so that IF(A1=0,0,B1/A1) guards over
+/// an empty A1. Against a text, and against another empty cell, it stays the empty text.
+std::optional<CalculationResult> EmptyCellAs(const CalculationResult& value, const CalculationResult& other) {
+    if (!IsEmptyCell(value))
+        return std::nullopt;
+    if (other.Type() == ResultType::Number)
+        return NumberResult(0.0);
+    if (other.Type() == ResultType::Logical)
+        return LogicalResult(false);
+    return std::nullopt;
+}
+
+CalculationResult CompareOperands(OperatorId id, const CalculationResult& left, const CalculationResult& right) {
+    const std::optional<CalculationResult> leftValue = EmptyCellAs(left, right);
+    const std::optional<CalculationResult> rightValue = EmptyCellAs(right, left);
+    return LogicalResult(CompareValues(id, leftValue ? *leftValue : left, rightValue ? *rightValue : right));
+}
+
 /// Unions and intersections parse, but are not calculated.
 CalculationResult ReferenceOperatorValue() {
     return ErrorResult(ErrorConstantID::NotAvailable);
@@ -117,6 +142,14 @@ bool PrepareForUnaryOperator(CalculationResult& result) {
             result.SetError(ErrorConstantID::Value);
     }
     return result.Type() != ResultType::Error;
+}
+
+/// -x is 0-x: a logical is 1 or 0, and a cell's text that is no number, the empty one too, is 0. Only a string that is
+/// written in the formula, which 0-x refuses, is read as a number. Subtracting from 0 leaves no negative zero.
+void Negate(CalculationResult& result) {
+    if (!IsCellText(result) && !PrepareForUnaryOperator(result))
+        return;
+    result.SetNumber(0.0 - result.ToNumber());
 }
 
 }  // namespace
@@ -139,15 +172,20 @@ CalculationResult EvaluateBinaryOperator(OperatorId id, CalculationResult left, 
         case OperatorId::Concatenate:
             return ConcatenateValues(std::move(left), right);
         default:
-            return LogicalResult(CompareValues(id, left, right));
+            return CompareOperands(id, left, right);
     }
 }
 
+bool HasMinusSign(const Formula& operand) {
+    return operand.prefixOperators.find(u'-') != std::u16string_view::npos;
+}
+
+// Each minus sign acts in turn, so --TRUE is 1. A plus sign changes nothing: +A1 over an empty cell is that cell.
 void ApplyPrefixOperators(const Formula& operand, CalculationResult& result) {
-    if (operand.prefixOperators.empty() || !PrepareForUnaryOperator(result))
-        return;
-    if (std::ranges::count(operand.prefixOperators, u'-') % 2 != 0)
-        result.SetNumber(-result.ToNumber());
+    for (const char16_t sign : operand.prefixOperators) {
+        if (sign == u'-')
+            Negate(result);
+    }
 }
 
 void ApplyPostfixOperators(const Formula& operand, CalculationResult& result) {

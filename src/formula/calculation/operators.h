@@ -11,8 +11,14 @@ namespace QuorvaneFilters::ExcelFormulas::Calculation {
 /// no error until it is printed.
 CalculationResult EvaluateBinaryOperator(OperatorId id, CalculationResult left, const CalculationResult& right);
 
-/// A string is read as a number first, and an error stays. An even number of minus signs changes nothing more.
+/// Plus signs alone change nothing, not even a range or an array.
+bool HasMinusSign(const Formula& operand);
+
+/// A minus sign makes of its operand what 0 minus it makes, but reads a string written in the formula as a number, and
+/// a plus sign leaves it as it is. An error stays what it is.
 void ApplyPrefixOperators(const Formula& operand, CalculationResult& result);
+
+/// A string is read as a number first, and an error stays.
 void ApplyPostfixOperators(const Formula& operand, CalculationResult& result);
 
 /// The one and then the other.

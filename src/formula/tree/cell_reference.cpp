@@ -101,10 +101,12 @@ void SingleCellRef::AddressText(TextOutput& out) const {
     (out.style == ReferenceStyle::A1 ? WriteA1Address : WriteR1C1Address)(out.text, address, out.cell);
 }
 
-// The dashes before a number count like those before the reference. Any other text is typed as it stands.
+// The dashes before a number count like those before the reference. Any other text is typed as it stands. The signs
+// before the reference tell a cell's text by its source.
 CalculationResult SingleCellRef::Value() const {
     const std::size_t dashes = std::min(valueText.find_first_not_of(u'-'), valueText.size());
     CalculationResult result;
+    result.source = this;
     result.SetFromText(valueText.substr(dashes));
     if (result.Type() == ResultType::Number) {
         if (dashes % 2 != 0)
@@ -139,7 +141,7 @@ void RangeCellRef::AddressText(TextOutput& out) const {
 }
 
 CalculationResult RangeCellRef::Value() const {
-    if (!prefixOperators.empty())
+    if (HasMinusSign(*this))
         return ErrorResult(ErrorConstantID::Value);
     ResultArray array = {.columnCount = valuesPerRow};
     array.elements.reserve(valueTexts.size());

@@ -35,7 +35,7 @@ CalculationResult ErrorConstant::Calculate() const {
 }
 
 CalculationResult ArrayConstant::Calculate() const {
-    if (!prefixOperators.empty())
+    if (HasMinusSign(*this))
         return WithUnaryOperators(*this, elements[0]->Calculate());
     ResultArray array = {.columnCount = columnCount};
     array.elements.reserve(elements.size());

@@ -88,7 +88,7 @@ public:
     ArrayConstant(std::size_t columnCount, int textPosition)
         : Constant(ConstantType::Array, {}, textPosition), columnCount(columnCount) {}
 
-    /// With a sign before it, an array is its first element.
+    /// With a minus sign before it, an array is its first element.
     Calculation::CalculationResult Calculate() const override;
 
     std::size_t columnCount;
