@@ -2,7 +2,6 @@
 // arithmetic, so ROUND(1.005,2) is 1.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "formula/kernels/kernels.h"
 #include "platform/mathematics.h"
@@ -25,15 +24,13 @@ double ToNearest(double x) {
 /// round(x × 10^places) / 10^places. Where the product reaches 2^53 or is not finite, a step of 10^-places is less than
 /// a unit in the last place of x: x has no digit there, and it stays as it is rather than come back through two more
 /// roundings. Where 10^places is too large for a double, it is taken as two factors, so that a subnormal number still
-/// rounds at 320 places. No double reaches half of 10^309, so that with fewer places than -308 nothing is left but 0,
-/// or for ROUNDUP a multiple beyond the largest double.
+/// rounds at 320 places. No double reaches half of 10^309, so that with fewer places than -308 nothing is left but 0.
+/// ROUNDUP gives 0 there too, as spreadsheets do, rather than a multiple that no double can hold.
 double RoundToPlaces(double x, double places, double (*round)(double)) {
     constexpr double kLargestPowerOfTen = 308.0;
     constexpr double kPastTheLastDigit = 0x1p53;
-    if (places < -kLargestPowerOfTen) {
-        const bool away = round == AwayFromZero && x != 0.0;
-        return away ? std::copysign(std::numeric_limits<double>::infinity(), x) : 0.0;
-    }
+    if (places < -kLargestPowerOfTen)
+        return 0.0;
     const double high = Platform::Pow(10.0, std::min(places, kLargestPowerOfTen));
     const double low = Platform::Pow(10.0, std::max(places - kLargestPowerOfTen, 0.0));
     const double scaled = x * high * low;
@@ -42,8 +39,8 @@ double RoundToPlaces(double x, double places, double (*round)(double)) {
     return round(scaled) / low / high;
 }
 
-/// More places than a double has digits leave x as it is. A multiple beyond the largest double is infinite, and a zero
-/// has no sign.
+/// More places than a double has digits leave x as it is, and a zero has no sign. A multiple beyond the largest double,
+/// such as ROUND(1.7E308,-308), is infinite.
 CalculationResult ToPlaces(const Arguments& arguments, const TwoNumberRules& rules, double (*round)(double)) {
     return WithTwoNumbers(arguments, rules, [round](double x, double places) {
         return NumberResult(WithoutSignedZero(RoundToPlaces(x, std::trunc(places), round)));
