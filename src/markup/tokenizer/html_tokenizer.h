@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -109,7 +108,7 @@ private:
     void StartAttribute(Error nullError, Error unexpectedError);
     void FinishAttribute();
     void StoreAttribute();
-    void ChargePendingTag();
+    void GrowPendingTag();
     void EmitTag();
 
     // character_references.cpp
@@ -174,11 +173,8 @@ private:
 
     TagToken pendingTag{MarkupTokenType::StartTag};
     QuorvaneFilters::MemoryCeiling* ceiling;
-    QuorvaneFilters::MemoryCharge pendingTagCharge;
-    std::size_t pendingTagBytes = 0;  ///< Charged.
-    /// On one tag so far. The tag's lists grow only as a tag passes it, or as they are sorted.
-    std::size_t mostAttributes = 0;
-    ArenaText pendingTagName;  ///< With its prefix.
+    QuorvaneFilters::MemoryCharge pendingTagCharge;  ///< For the room of its lists.
+    ArenaText pendingTagName;                        ///< With its prefix.
     PendingAttribute currentAttribute;
     const MarkupName* lastStartTag = nullptr;
     CommentToken pendingComment;

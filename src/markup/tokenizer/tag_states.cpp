@@ -1,4 +1,5 @@
 // The states that read tags and their attributes. Nearly all the time of a parse is spent here.
+#include <algorithm>
 #include <utility>
 
 #include "common/ascii.h"
@@ -237,32 +238,29 @@ void HtmlTokenizer::StoreAttribute() {
     const MarkupName* name = std::exchange(currentAttribute.name, nullptr);
     if (name == nullptr)
         return;
-    if (pendingTag.Attributes().size() == TagToken::kMaxAttributes)
+    const std::size_t count = pendingTag.Attributes().size();
+    if (count == TagToken::kMaxAttributes)
         Fail(QuorvaneFilters::FilterResult::Failed);
+    if (count == pendingTag.Room())
+        GrowPendingTag();
     pendingTag.AddAttribute(BasicAttribute(*name, currentAttribute.value.View()), currentAttribute.position);
-    if (pendingTag.Attributes().size() > mostAttributes) {
-        mostAttributes = pendingTag.Attributes().size();
-        ChargePendingTag();
-    }
 }
 
-void HtmlTokenizer::ChargePendingTag() {
-    const std::size_t held = pendingTag.HeldBytes();
-    if (held != pendingTagBytes) {
-        pendingTagCharge = QuorvaneFilters::MemoryCharge(ceiling, held);
-        pendingTagBytes = held;
-    }
+// The lists double, and each growth is charged before it is allocated, with the old room still held while it is
+// copied. The charge is kept from tag to tag, as the room is.
+void HtmlTokenizer::GrowPendingTag() {
+    constexpr std::size_t kFirstRoom = 16;
+    const std::size_t room = std::min(std::max(2 * pendingTag.Room(), kFirstRoom), TagToken::kMaxAttributes);
+    pendingTagCharge = QuorvaneFilters::MemoryCharge(ceiling, TagToken::BytesFor(room));
+    pendingTag.Reserve(room);
 }
 
 // The standard drops a repeated attribute as soon as its name is read. Here the tag drops them all when it is complete,
 // and they are reported then, which changes only when the reports come: before the rest of the tag's errors or after.
 void HtmlTokenizer::EmitTag() {
     StoreAttribute();
-    const bool sorts = !pendingTag.IsInKeyOrder();
     for (const auto& [attribute, position] : pendingTag.Complete())
         errors.ReportTextError(Error::DuplicateAttribute, attribute.QualifiedName(), position);
-    if (sorts)
-        ChargePendingTag();
     pendingTag.SetName(names.Intern(pendingTagName.View()));
     if (pendingTag.IsStartTag())
         lastStartTag = &pendingTag.FullName();

@@ -32,6 +32,15 @@ std::span<const TagToken::RepeatedAttribute> TagToken::Sort() {
     return repeated;
 }
 
+void TagToken::Reserve(std::size_t count) {
+    attributes.reserve(count);
+    positions.reserve(count);
+    order.reserve(count);
+    sorted.reserve(count);
+    repeated.reserve(count);
+    room = count;
+}
+
 void TagToken::RenameAttribute(std::u16string_view key, const MarkupName& newName) {
     const BasicAttribute renamed(newName, FindAttribute(key)->Value());
     std::erase_if(attributes,

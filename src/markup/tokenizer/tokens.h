@@ -89,9 +89,6 @@ public:
         positions.push_back(position);
     }
 
-    /// Each key is greater than the one before, so that Complete has nothing to do.
-    bool IsInKeyOrder() const { return attributesInOrder; }
-
     /// Puts the attributes into key order and drops each whose key an earlier one in the text has. Sorting once costs
     /// less than keeping them sorted as they come, and far less than searching them for each new one.
     /// Returns those dropped, in the order of the text; the result is valid until the next call.
@@ -102,11 +99,15 @@ public:
     /// Gives the attribute of that key, which must exist, another name. It replaces any that has the new key.
     void RenameAttribute(std::u16string_view key, const MarkupName& newName);
 
-    /// What its lists have taken, which they keep from tag to tag.
-    std::size_t HeldBytes() const {
-        return attributes.capacity() * sizeof(BasicAttribute) + positions.capacity() * sizeof(TextOffset) +
-               order.capacity() * sizeof(KeyedIndex) + sorted.capacity() * sizeof(BasicAttribute) +
-               repeated.capacity() * sizeof(RepeatedAttribute);
+    /// Makes room in every list for `count` attributes, so that neither adding as many nor completing the tag
+    /// allocates. The room stays from tag to tag.
+    void Reserve(std::size_t count);
+    /// How many attributes there is room for in every list.
+    std::size_t Room() const { return room; }
+    /// What the lists take with room for `count` attributes: completing a tag may fill each of them.
+    static constexpr std::size_t BytesFor(std::size_t count) {
+        return count *
+               (2 * sizeof(BasicAttribute) + sizeof(TextOffset) + sizeof(KeyedIndex) + sizeof(RepeatedAttribute));
     }
 
     bool selfClosing = false;
@@ -123,10 +124,11 @@ private:
         std::u16string_view key;
         std::uint32_t index;
     };
-    // Kept from tag to tag for their memory.
+    // For completing a tag, kept from tag to tag for their memory.
     std::vector<KeyedIndex> order;
     std::vector<BasicAttribute> sorted;
     std::vector<RepeatedAttribute> repeated;
+    std::size_t room = 0;
 };
 
 /// What the tokenizer feeds. Characters are not tokens.
