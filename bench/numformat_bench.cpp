@@ -27,13 +27,18 @@ BENCHMARK_CAPTURE(Cell, tie, u"0.125", u"0.00", u"0.13");
 BENCHMARK_CAPTURE(Cell, date, u"45000", u"yyyy-mm-dd", u"2023-03-15");
 BENCHMARK_CAPTURE(Cell, names_and_time, u"45000.75", u"ddd d mmmm yyyy h:mm AM/PM", u"Wed 15 March 2023 6:00 PM");
 
+// The blanks between the placeholders keep their places, and so does the blank of each '?'.
 void LongCode(benchmark::State& state) {
     std::u16string code = u"0.";
-    while (std::ssize(code) < state.range())
+    std::size_t blanks = 0;
+    while (std::ssize(code) < state.range()) {
         code += u"#?,[x] ";
+        blanks += 2;
+    }
+    const std::u16string shown = u"1.5" + std::u16string(blanks, u' ');
     for ([[maybe_unused]] const auto iteration : state) {
         ClearNumberFormatCache();
-        if (FormatCellValue(u"1500", code) != u"1.5 ")
+        if (FormatCellValue(u"1500", code) != shown)
             state.SkipWithError("The text is wrong.");
     }
     state.SetItemsProcessed(state.iterations() * std::ssize(code));

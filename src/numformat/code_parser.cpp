@@ -44,12 +44,17 @@ std::optional<TimeFormatPart> PartOf(char16_t letter) {
 
 // Each of these reads the content of square brackets, which is not empty, and answers null for any other kind.
 
+/// "$-409", "$€-407" or "$€".
 std::unique_ptr<NumberFormatFragment> ReadLocaleOrCurrency(std::u16string_view content) {
-    constexpr std::size_t kShortest = 4;
-    if (content.size() < kShortest || !content.starts_with(u'$'))
+    constexpr std::size_t kShortestWithDash = 4;
+    if (!content.starts_with(u'$'))
         return nullptr;
+    const bool shortContent = content.size() < kShortestWithDash;
     content.remove_prefix(1);
     const std::size_t dash = content.find(u'-');
+    // A short content is only a symbol: "$-4" and "$€-" are dropped.
+    if (content.empty() || (shortContent && dash != std::u16string_view::npos))
+        return nullptr;
     const std::u16string_view code = dash != std::u16string_view::npos ? content.substr(dash + 1) : u"";
     if (dash == 0)
         return std::make_unique<LocaleCodeFragment>(code);

@@ -14,13 +14,13 @@ using Texts = std::vector<std::vector<std::u16string>>;
 
 /// The cell, in a row that a second one keeps from being trimmed.
 Cell ImportCell(const std::string& markup) {
-    return ImportSheet(
-               {.sheet = SheetData(RowOf(markup + TextCell("B1", "end"))),
-                .styles =
-                    NumberFormatStyles({"#,##0.00;[Red]0", "yyyy-mm-dd hh:mm:ss.000", "General", R"("a;b"\;0;0)"}),
-                .sharedStrings = "<si><t>first</t><t>second</t></si><si/>"
-                                 "<si><t>plain</t><r><t>ru</t></r><r/><r><t>ns</t></r><rPh><t>sound</t></rPh></si>"
-                                 "<si><r><t>課きく</t></r><rPh sb='0' eb='1'><r><t>カ</t></r></rPh><phoneticPr/></si>"})
+    return ImportSheet({.sheet = SheetData(RowOf(markup + TextCell("B1", "end"))),
+                        .styles = NumberFormatStyles({"#,##0.00;[Red]0", "yyyy-mm-dd hh:mm:ss.000", "General",
+                                                      R"("a;b"\;0;0)", R"(00\ 00\ 00\ 00\ 00)"}),
+                        .sharedStrings =
+                            "<si><t>first</t><t>second</t></si><si/>"
+                            "<si><t>plain</t><r><t>ru</t></r><r/><r><t>ns</t></r><rPh><t>sound</t></rPh></si>"
+                            "<si><r><t>課きく</t></r><rPh sb='0' eb='1'><r><t>カ</t></r></rPh><phoneticPr/></si>"})
         .rows.at(0)
         .at(0);
 }
@@ -34,6 +34,7 @@ TEST(Cells, EachTypeHasItsTextItsAlignmentAndItsFlag) {
         {"<c s='2'><v>45000.5</v></c>", u"2023-03-15 12:00:00.000", Left, false},
         {"<c s='3'><v>0.25</v></c>", u"0.25", Right, true},
         {"<c s='4'><v>7</v></c>", u"a;b;7", Right, true},
+        {"<c s='5'><v>123456789</v></c>", u"01 23 45 67 89", Right, true},
         {"<c/>", u"", Right, true},
         {"", u"", Left, false},
         {"<c t='b'><v>1</v></c>", u"TRUE", Center, false},

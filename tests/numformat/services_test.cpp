@@ -42,6 +42,7 @@ TEST(NumberFormatServices, TheHostGetsAReducedFirstSection) {
     const std::pair<std::u16string_view, std::string_view> cases[] = {
         {u"[Red][>1][$-409]_(* #,##0.00E+00%@;[Blue]0", "#,##0.00%"},
         {u"[$€-407]# ?/?\\x\"y\"", "\"€\"# #/#\\x\"y\""},
+        {u"[$£]#,##0.00", "\"£\"#,##0.00"},
         {u"d/m/yy [h]:mm AM/PMgerb1", "d/m/yy [h]:mm AM/PM"},
         {u"[unknown]", ""},
         {u"1", ""},
