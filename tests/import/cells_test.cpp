@@ -44,7 +44,7 @@ TEST(Cells, EachTypeHasItsTextItsAlignmentAndItsFlag) {
         {"<c t='str'><v>a&#13;&#10;b&#13;c&#10;&#13;d</v></c>", u"a\vb\vc\v\vd", Left, true},
         {"<c t='s'><v>0</v></c>", u"first", Left, false},
         {"<c t='s'><v>1</v><v>9</v><v>-1</v></c>", u"", Left, false},
-        {"<c t='s'><v>2</v><v>0</v></c>", u"runsfirst", Left, false},
+        {"<c t='s'><v>2</v><v>0</v></c>", u"plainrunsfirst", Left, false},
         {"<c t='s'><v>3</v></c>", u"課きく", Left, false},
         {"<c t='inlineStr'><is><rPh><r><t>b</t></r></rPh><x:r xmlns:x='urn:x'><r><t>c</t></r></x:r><t>a</t></is></c>",
          u"a", Left, false},
@@ -72,6 +72,32 @@ TEST(Cells, AStringDecodesItsEscapesAndAnyBreakIsOneLineBreak) {
             .sharedStrings = "<si>" + string + "</si>",
         });
         EXPECT_EQ(Grid(document, &Cell::text), (Texts{{shown, shown}})) << string;
+    }
+}
+
+// Each run as its text and its weight; equal neighbours join.
+TEST(Cells, ATextBeforeTheRunsIsTheFirstRunWithTheCellsFont) {
+    using Runs = std::vector<std::pair<std::u16string, int>>;
+    const std::pair<std::string, Runs> strings[] = {
+        {"<t>tval</t><r><t>rval1</t></r><r><t>rval2</t></r>", {{u"tvalrval1rval2", 400}}},
+        {"<t>ARREST BOOKINGS for </t><r><rPr><b/></rPr><t>_x0031_0/2</t></r>",
+         {{u"ARREST BOOKINGS for ", 400}, {u"10/2", 700}}},
+        {"<t>x</t><t>y</t><rPh><t>sound</t></rPh><r><t>z</t></r>", {{u"xz", 400}}},
+        {"<t/><r><rPr><b/></rPr><t>z</t></r>", {{u"z", 700}}},
+        {"<r><t>z</t></r><t>after</t>", {{u"z", 400}}},
+        {"<t>only</t><rPh><t>sound</t></rPh>", {{u"only", 400}}},
+    };
+    for (const auto& [string, runs] : strings) {
+        const HostDocument::Document document = ImportSheet({
+            .sheet = SheetData(RowOf("<c t='s'><v>0</v></c><c t='inlineStr'><is>" + string + "</is></c>")),
+            .sharedStrings = "<si>" + string + "</si>",
+        });
+        for (const Cell& cell : document.rows.at(0)) {
+            Runs shown;
+            for (const HostDocument::Run& run : cell.runs)
+                shown.emplace_back(run.text, run.font.weight);
+            EXPECT_EQ(shown, runs) << string;
+        }
     }
 }
 

@@ -80,9 +80,30 @@ TEST(ImportedFormulas, SharedOnesAreFoundByIndexAndOnlyWithoutOneByPosition) {
                                 Shared("ref='C1:C3' si='2'", "Name");
     const std::string byIndex = Shared("si='0'") + Shared("si='1'") + Shared("si='2'") + Shared("si='3'");
     const auto document = ImportSheet({SheetData(RowOf(masters) + RowOf(byIndex) + RowOf(Repeated(Shared(""), 4)))});
-    EXPECT_EQ(Grid(document, &Cell::formula), (Formulas{{u"R1C5", u"R[0]C[1]", u"", u""},
-                                                        {u"R1C5", u"R[0]C[1]", u"NA()", u"NA()"},
-                                                        {u"R1C5", u"R1C5", u"R1C5", u"NA()"}}));
+    EXPECT_EQ(Grid(document, &Cell::formula),
+              (Formulas{{u"R1C5", u"R[0]C[1]", u""}, {u"R1C5", u"R[0]C[1]", u""}, {u"R1C5", u"R1C5", u"R1C5"}}));
+}
+
+// The cells that cannot take a master's formula keep their stored values, as a master that is dropped does.
+TEST(ImportedFormulas, ACellWithoutAUsableSharedFormulaKeepsItsValueAndNoFormula) {
+    const auto cell = [](const std::string& at, const std::string& formula, const std::string& value) {
+        return "<c r='" + at + "'><f t='shared' " + formula + "</f><v>" + value + "</v></c>";
+    };
+    const std::pair<std::string, Formulas> cases[] = {
+        {cell("B1", "ref='B1:C1' si='0'>VLOOKUP(C1,D:E,2,FALSE)", "7") + cell("C1", "si='0'>", "8"), {{u"", u"", u""}}},
+        {cell("B1", "ref='B1:C1' si='0'>Table1[Price]", "7") + cell("C1", ">", "8"), {{u"", u"", u""}}},
+        {cell("B1", "ref='B1:C1' si='0'>Total", "7") + cell("C1", "si='1'>", "8"), {{u"", u"", u""}}},
+        {cell("B1", "ref='A1:B1' si='0'>A1", "7") + cell("C1", "si='0'>", "8"), {{u"", u"R[0]C[-1]", u"R[0]C[-1]"}}},
+        // Its formula is relative to the A1 that it gives, and from there the master's reference lies before column A.
+        {cell("B1", "ref='A1:B1' si='0'>A1", "7") + cell("A1", "si='0'>", "8"), {{u"", u"R[0]C[-1]", u""}}},
+        {cell("B1", "ref='A1:B1' si='0'>A1", "7") + cell("A1", ">", "8"), {{u"", u"R[0]C[-1]", u""}}},
+        {cell("B1", "ref='A1:B1' si='0'>$A1", "7") + cell("A1", "si='0'>", "8"), {{u"", u"R[0]C1", u"R[0]C1"}}},
+    };
+    for (const auto& [cells, formulas] : cases) {
+        const auto document = ImportSheet({SheetData(RowOf(cells))});
+        EXPECT_EQ(Grid(document, &Cell::formula), formulas) << cells;
+        EXPECT_EQ(Grid(document, &Cell::text), (Formulas{{u"", u"7", u"8"}})) << cells;
+    }
 }
 
 TEST(ImportedFormulas, TheSweepFindsWhatASearchForEachCellWould) {
@@ -100,7 +121,7 @@ TEST(ImportedFormulas, TheSweepFindsWhatASearchForEachCellWould) {
     for (std::size_t i = 0; i < kCount; ++i) {
         const CellPosition corner = {near(1, 40), near(1, 40)};
         shared.AddRange(ranges.emplace_back(CellRange{corner, {near(corner.column - 1, 12), near(corner.row - 1, 12)}}),
-                        &formulas[i]);
+                        {&formulas[i]});
         const CellPosition at = {near(0, 50), near(0, 50)};
         shared.AddWaitingCell(cells[i], at);
         const auto holder = std::ranges::find_if(ranges, [at](const CellRange& range) {

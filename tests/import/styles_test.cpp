@@ -124,22 +124,32 @@ TEST(Styles, AFormatInheritsFromItsStyleAndItsFlagsDecideWhatApplies) {
         EXPECT_EQ(properties(xf), expected) << xf;
 }
 
-TEST(Styles, GeneralUndoesTheNumberFormatOfTheStyleAndAnIdFoundNowhereKeepsIt) {
-    const auto shown = [](const std::string& attributes) {
-        const std::string styles =
-            "<numFmts><numFmt numFmtId='0' formatCode='0.00'/><numFmt numFmtId='164' formatCode='0.0'/></numFmts>"
-            "<cellStyleXfs><xf numFmtId='9'/></cellStyleXfs><cellXfs><xf xfId='0' " +
-            attributes + "/></cellXfs>";
+// Some writers number their own codes from 0; only where the workbook gives id 0 no code is it General.
+TEST(Styles, Id0IsTheWorkbooksOwnCodeOrElseGeneralWhichUndoesTheStylesFormat) {
+    const auto shown = [](const std::string& ownCodes, const std::string& styleId, const std::string& attributes) {
+        const std::string styles = "<numFmts>" + ownCodes +
+                                   "<numFmt numFmtId='164' formatCode='0.0'/></numFmts>"
+                                   "<cellStyleXfs><xf numFmtId='" +
+                                   styleId + "'/></cellStyleXfs><cellXfs><xf xfId='0' " + attributes + "/></cellXfs>";
         const Cell cell = ImportSheet({SheetData(RowOf("<c><v>543</v></c>")), styles}).rows.at(0).at(0);
         return std::pair(cell.text, cell.numberFormat.has_value());
     };
-    const std::pair<std::string, std::pair<std::u16string, bool>> cases[] = {
-        {"numFmtId='0'", {u"543", false}},    {"", {u"54300%", true}},
-        {"numFmtId='77'", {u"54300%", true}}, {"numFmtId='General'", {u"54300%", true}},
-        {"numFmtId='164'", {u"543.0", true}},
+    const std::string zero = "<numFmt numFmtId='0' formatCode='0.00'/>";
+    const std::string date = "<numFmt numFmtId='0' formatCode='dd\\.mm\\.yyyy'/>";
+    const std::tuple<std::string, std::string, std::string, std::pair<std::u16string, bool>> cases[] = {
+        {"", "9", "numFmtId='0'", {u"543", false}},
+        {"", "0", "", {u"543", false}},
+        {"", "9", "numFmtId='77'", {u"54300%", true}},
+        {zero, "9", "numFmtId='0'", {u"543.00", true}},
+        {zero, "0", "", {u"543.00", true}},
+        {zero, "9", "", {u"54300%", true}},
+        {zero, "9", "numFmtId='77'", {u"54300%", true}},
+        {zero, "9", "numFmtId='General'", {u"54300%", true}},
+        {zero, "0", "numFmtId='164'", {u"543.0", true}},
+        {date, "9", "numFmtId='0'", {u"26.06.1901", true}},
     };
-    for (const auto& [attributes, expected] : cases)
-        EXPECT_EQ(shown(attributes), expected) << attributes;
+    for (const auto& [ownCodes, styleId, attributes, expected] : cases)
+        EXPECT_EQ(shown(ownCodes, styleId, attributes), expected) << ownCodes << " " << styleId << " " << attributes;
 }
 
 TEST(Styles, RunsKeepTheirOwnFontsAndEqualNeighboursJoin) {

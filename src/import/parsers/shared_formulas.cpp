@@ -57,9 +57,9 @@ private:
 
 }  // namespace
 
-const HashedString* SharedFormulas::FindSharedFormula(std::uint32_t index) const {
+const HashedString* SharedFormulas::FindSharedFormula(std::uint32_t index, CellPosition position) const {
     const auto master = masters.find(index);
-    return master != masters.end() ? master->second : nullptr;
+    return master != masters.end() ? master->second.TextFor(position) : nullptr;
 }
 
 void SharedFormulas::CancelWaiting(const Cell& cell) {
@@ -83,7 +83,7 @@ void SharedFormulas::ResolveWaitingCells() {
         for (; next != byFirstRow.end() && ranges[*next].cells.first.row <= position.row; ++next)
             open.Open(*next, ranges[*next].cells);
         if (const std::size_t first = open.FirstHolding(position); first < rangesSoFar)
-            cell->formula = ranges[first].formula;
+            cell->formula = ranges[first].formula.TextFor(position);
     }
     waiting.clear();
 }

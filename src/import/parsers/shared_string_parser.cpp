@@ -11,25 +11,29 @@ namespace {
 
 using DOM::ElementId;
 
-/// The text of the element's first t child, which the file may have written with escapes.
-std::u16string_view KeepText(const DOM::Element& element, Workbook& workbook) {
-    const DOM::Element* text = element.FirstChild(ElementId::T);
+/// The text of a t element, which the file may have written with escapes.
+std::u16string_view KeepText(const DOM::Element* text, Workbook& workbook) {
     std::u16string scratch;
     return text != nullptr ? workbook.KeepEscapedDisplayText(text->TextContent(scratch)) : u"";
 }
 
-StringItem MakePlainTextRuns(const DOM::Element& element, Workbook& workbook) {
-    const std::u16string_view text = KeepText(element, workbook);
-    if (text.empty())
+StringItem MakePlainTextRuns(const DOM::Element* text, Workbook& workbook) {
+    const std::u16string_view kept = KeepText(text, workbook);
+    if (kept.empty())
         return {};
-    return {{workbook.arena.Make<RichTextRun>(RichTextRun{text}), 1}, text.size()};
+    return {{workbook.arena.Make<RichTextRun>(RichTextRun{kept}), 1}, kept.size()};
 }
 
-StringItem MakeRichTextRuns(const DOM::Element& element, Workbook& workbook) {
+/// The leading text, if any, is the first run and has no font of its own.
+StringItem MakeRichTextRuns(const DOM::Element& element, const DOM::Element* leading, Workbook& workbook) {
     std::vector<std::pair<RichTextRun, DefaultFontParts>> runs;
     std::size_t length = 0;
+    if (const std::u16string_view text = KeepText(leading, workbook); !text.empty()) {
+        runs.push_back({{text}, {}});
+        length += text.size();
+    }
     for (const DOM::Element& run : element.ChildElementsByName(ElementId::R)) {
-        const std::u16string_view text = KeepText(run, workbook);
+        const std::u16string_view text = KeepText(run.FirstChild(ElementId::T), workbook);
         if (text.empty())
             continue;
         const DOM::Element* properties = run.FirstChild(ElementId::RPr);
@@ -48,9 +52,16 @@ StringItem MakeRichTextRuns(const DOM::Element& element, Workbook& workbook) {
 
 }  // namespace
 
+// ECMA-376 lets a t stand before the runs. One after them, and a second one, are no part of the string.
 StringItem MakeStringItem(const DOM::Element& element, Workbook& workbook) {
-    return element.FirstChild(ElementId::R) != nullptr ? MakeRichTextRuns(element, workbook)
-                                                       : MakePlainTextRuns(element, workbook);
+    const DOM::Element* leading = nullptr;
+    for (const DOM::Element& child : element.ChildElements()) {
+        if (child.Id() == ElementId::R)
+            return MakeRichTextRuns(element, leading, workbook);
+        if (child.Id() == ElementId::T && leading == nullptr)
+            leading = &child;
+    }
+    return MakePlainTextRuns(leading, workbook);
 }
 
 void SharedStringParser::StartElement(DOM::Element& element) {

@@ -5,8 +5,8 @@
 
 namespace QuorvaneFilters::Import::Parsers {
 
-/// The string of an si or is element, kept in the workbook: its r children with their fonts, or else its first t
-/// child, with the escapes of their texts decoded. Runs without text are left out.
+/// The string of an si or is element, kept in the workbook: its first t child, when no r child comes before it, and
+/// then its r children with their fonts, with the escapes of their texts decoded. Runs without text are left out.
 StringItem MakeStringItem(const DOM::Element& element, Workbook& workbook);
 
 /// Reads the shared-string part: one item for each si element.

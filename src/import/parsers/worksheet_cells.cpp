@@ -1,4 +1,5 @@
 // The rows and cells of a worksheet: their values and their formulas.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -20,6 +21,32 @@ using DOM::ElementId;
 
 constexpr NameTable FormulaTypeTable({u"array", u"dataTable", u"normal", u"shared"});
 constexpr int kSharedFormula = FormulaTypeTable.IdOf(u"shared");
+
+/// Narrows [first, last] to the columns, or rows, from which the part, if it is a relative one of a formula in
+/// `origin`, still names one that can be written.
+void NarrowReach(const ExcelFormulas::AddressPart& part, std::uint32_t origin, std::uint32_t& first,
+                 std::uint32_t& last) {
+    if (part.absolute || !part.number)
+        return;
+    const std::int64_t fromFirst = std::int64_t{origin} - part.IndexFrom(origin);
+    const std::int64_t fromLast = fromFirst + ExcelFormulas::kMaxWrittenNumber - 1;
+    first = static_cast<std::uint32_t>(std::clamp<std::int64_t>(fromFirst, first, last));
+    last = static_cast<std::uint32_t>(std::clamp<std::int64_t>(fromLast, first, last));
+}
+
+void NarrowReach(const ExcelFormulas::CellReference& reference, CellPosition position, CellRange& reach) {
+    using namespace ExcelFormulas;
+    const auto narrow = [&](const Address& address) {
+        NarrowReach(address.column, position.column, reach.first.column, reach.last.column);
+        NarrowReach(address.row, position.row, reach.first.row, reach.last.row);
+    };
+    if (reference.referenceKind == ReferenceKind::Single) {
+        narrow(static_cast<const SingleCellRef&>(reference).address);
+    } else {
+        narrow(static_cast<const RangeCellRef&>(reference).first.address);
+        narrow(static_cast<const RangeCellRef&>(reference).second.address);
+    }
+}
 
 }  // namespace
 
@@ -109,18 +136,18 @@ void WorksheetParser::ProcessFormula(const DOM::Element& element, Cell& cell, Ce
 
     const ConvertedFormula formula = ConvertFormula(text, cell, position);
     if (isShared && index)
-        sharedFormulas.AddMaster(*index, formula.text);
-    if (formula.text == nullptr)
+        sharedFormulas.AddMaster(*index, formula.shared);
+    if (formula.shared.text == nullptr)
         return;
-    SetFormula(cell, formula.text);
+    SetFormula(cell, formula.shared.text);
     const std::optional<CellRange> range = ParseCellRange(element.Text(AttributeId::Ref));
     if (range && IsCell(range->first) && IsCell(range->last) && (isShared || formula.isAllRelative))
-        sharedFormulas.AddRange(*range, formula.text);
+        sharedFormulas.AddRange(*range, formula.shared);
 }
 
+// A cell that finds no usable master keeps its value and no formula, as a master that was dropped does.
 void WorksheetParser::TakeSharedFormula(std::optional<std::uint32_t> index, Cell& cell, CellPosition position) {
-    const HashedString* formula = index ? sharedFormulas.FindSharedFormula(*index) : nullptr;
-    SetFormula(cell, formula != nullptr ? formula : workbook.InternString(u"NA()"));
+    SetFormula(cell, index ? sharedFormulas.FindSharedFormula(*index, position) : nullptr);
     if (!index)
         sharedFormulas.AddWaitingCell(cell, position);
 }
@@ -140,20 +167,24 @@ WorksheetParser::ConvertedFormula WorksheetParser::ConvertFormula(std::u16string
         FormulaParser::Parse(text, formula, ReferenceStyle::A1);
         if (!formula.Validate())
             return {};
-        bool isAllRelative = true;
+        ConvertedFormula converted;
+        converted.isAllRelative = true;
         bool namesWorkbook = false;
         for (const CellReference* reference : formula.CollectReferences()) {
-            isAllRelative = isAllRelative && !reference->IsRowAbsolute() && !reference->IsColumnAbsolute();
+            converted.isAllRelative =
+                converted.isAllRelative && !reference->IsRowAbsolute() && !reference->IsColumnAbsolute();
             namesWorkbook = namesWorkbook || !reference->prefix.workbook.empty();
+            NarrowReach(*reference, position, converted.shared.reach);
         }
         if (const std::optional kind = IsNumeric(cell.valueType) ? GuessFormulaResultKind(formula) : std::nullopt)
             cell.valueType = kind == GuessedResultKind::Number ? CellValueType::Number : CellValueType::SharedString;
 
-        const std::u16string converted = formula.Text(position, ReferenceStyle::R1C1);
-        if (converted.empty())
-            return {nullptr, isAllRelative};
-        const HashedString* kept = workbook.InternString(converted);
-        return {namesWorkbook ? WithExternalPaths(formula, *kept, position) : kept, isAllRelative};
+        const std::u16string printed = formula.Text(position, ReferenceStyle::R1C1);
+        if (printed.empty())
+            return converted;
+        const HashedString* kept = workbook.InternString(printed);
+        converted.shared.text = namesWorkbook ? WithExternalPaths(formula, *kept, position) : kept;
+        return converted;
     } catch (const std::invalid_argument&) {
         return {};
     } catch (FormulaResultCode) {

@@ -31,7 +31,7 @@ public:
 private:
     /// A formula of the sheet, ready for the host.
     struct ConvertedFormula {
-        const HashedString* text = nullptr;  ///< Null when the formula is dropped.
+        SharedFormula shared;  ///< With no text when the formula is dropped.
         bool isAllRelative = false;
     };
 
