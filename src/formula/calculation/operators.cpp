@@ -26,31 +26,31 @@ bool IsArithmeticOperand(const CalculationResult& value) {
     return value.Type() == ResultType::Number || value.Type() == ResultType::Logical || IsCellText(value);
 }
 
-/// The result keeps the source of the left operand.
+/// What an operator makes of a cell is the value of no cell.
 template <typename Operation>
-CalculationResult ApplyArithmeticStep(CalculationResult left, const CalculationResult& right, Operation operation) {
+CalculationResult ApplyArithmeticStep(const CalculationResult& left, const CalculationResult& right,
+                                      Operation operation) {
     if (!IsArithmeticOperand(left) || !IsArithmeticOperand(right))
         return ErrorResult(ErrorConstantID::Value);
-    left.SetNumber(operation(left.ToNumber(), right.ToNumber()));
-    return left;
+    return NumberResult(operation(left.ToNumber(), right.ToNumber()));
 }
 
-CalculationResult AddValues(CalculationResult left, const CalculationResult& right) {
-    return ApplyArithmeticStep(std::move(left), right, std::plus());
+CalculationResult AddValues(const CalculationResult& left, const CalculationResult& right) {
+    return ApplyArithmeticStep(left, right, std::plus());
 }
 
-CalculationResult SubtractValues(CalculationResult left, const CalculationResult& right) {
-    return ApplyArithmeticStep(std::move(left), right, std::minus());
+CalculationResult SubtractValues(const CalculationResult& left, const CalculationResult& right) {
+    return ApplyArithmeticStep(left, right, std::minus());
 }
 
-CalculationResult MultiplyValues(CalculationResult left, const CalculationResult& right) {
-    return ApplyArithmeticStep(std::move(left), right, std::multiplies());
+CalculationResult MultiplyValues(const CalculationResult& left, const CalculationResult& right) {
+    return ApplyArithmeticStep(left, right, std::multiplies());
 }
 
-CalculationResult DivideValues(CalculationResult left, const CalculationResult& right) {
+CalculationResult DivideValues(const CalculationResult& left, const CalculationResult& right) {
     if (IsArithmeticOperand(left) && IsArithmeticOperand(right) && right.ToNumber() == 0.0)
         return ErrorResult(ErrorConstantID::DivisionByZero);
-    return ApplyArithmeticStep(std::move(left), right, std::divides());
+    return ApplyArithmeticStep(left, right, std::divides());
 }
 
 CalculationResult PowerValues(const CalculationResult& left, const CalculationResult& right) {
@@ -133,23 +133,24 @@ CalculationResult ReferenceOperatorValue() {
     return ErrorResult(ErrorConstantID::NotAvailable);
 }
 
-/// Reads a string as a number. False when the result is, or has become, an error.
-bool PrepareForUnaryOperator(CalculationResult& result) {
-    if (result.Type() == ResultType::String) {
-        if (const std::optional<double> number = ParseDouble(result.GetString()))
-            result.SetNumber(*number);
-        else
-            result.SetError(ErrorConstantID::Value);
-    }
-    return result.Type() != ResultType::Error;
+/// What a minus or a percent sign reads in its operand, as 0-x and x/100 read it: a logical is 1 or 0, and a cell's text
+/// that is no number, the empty one too, is 0. Only a string that is written in the formula, which those refuse, is
+/// read as a number; one that holds none becomes #VALUE!. None for an error, which stays.
+std::optional<double> ReadUnaryOperand(CalculationResult& result) {
+    if (result.Type() == ResultType::Error)
+        return std::nullopt;
+    if (result.Type() != ResultType::String || IsCellText(result))
+        return result.ToNumber();
+    const std::optional<double> number = ParseDouble(result.GetString());
+    if (!number)
+        result.SetError(ErrorConstantID::Value);
+    return number;
 }
 
-/// -x is 0-x: a logical is 1 or 0, and a cell's text that is no number, the empty one too, is 0. Only a string that is
-/// written in the formula, which 0-x refuses, is read as a number. Subtracting from 0 leaves no negative zero.
+/// -x is 0-x, and like it the value of no cell. Subtracting from 0 leaves no negative zero.
 void Negate(CalculationResult& result) {
-    if (!IsCellText(result) && !PrepareForUnaryOperator(result))
-        return;
-    result.SetNumber(0.0 - result.ToNumber());
+    if (const std::optional<double> number = ReadUnaryOperand(result))
+        result = NumberResult(0.0 - *number);
 }
 
 }  // namespace
@@ -160,13 +161,13 @@ CalculationResult EvaluateBinaryOperator(OperatorId id, CalculationResult left, 
         case OperatorId::Union:
             return ReferenceOperatorValue();
         case OperatorId::Add:
-            return AddValues(std::move(left), right);
+            return AddValues(left, right);
         case OperatorId::Subtract:
-            return SubtractValues(std::move(left), right);
+            return SubtractValues(left, right);
         case OperatorId::Multiply:
-            return MultiplyValues(std::move(left), right);
+            return MultiplyValues(left, right);
         case OperatorId::Divide:
-            return DivideValues(std::move(left), right);
+            return DivideValues(left, right);
         case OperatorId::Power:
             return PowerValues(left, right);
         case OperatorId::Concatenate:
@@ -188,14 +189,17 @@ void ApplyPrefixOperators(const Formula& operand, CalculationResult& result) {
     }
 }
 
+// x% is x/100, and like it the value of no cell. A division is exact where a product with 0.01 is not: 35% is 0.35.
 void ApplyPostfixOperators(const Formula& operand, CalculationResult& result) {
-    constexpr double kPercent = 0.01;
-    if (operand.postfixOperators.empty() || !PrepareForUnaryOperator(result))
+    constexpr double kHundred = 100.0;
+    if (operand.postfixOperators.empty())
         return;
-    double number = result.ToNumber();
+    std::optional<double> number = ReadUnaryOperand(result);
+    if (!number)
+        return;
     for (std::size_t i = 0; i < operand.postfixOperators.size(); ++i)
-        number *= kPercent;
-    result.SetNumber(number);
+        *number /= kHundred;
+    result = NumberResult(*number);
 }
 
 CalculationResult WithUnaryOperators(const Formula& operand, CalculationResult result) {
