@@ -196,8 +196,8 @@ TEST(Evaluation, APercentSignGivesWhatADivisionBy100Gives) {
     ExpectResults(percents);
 }
 
-// What a minus sign, a percent sign or an operator makes of a cell is the value of no cell, and N, TYPE and ISREF see it
-// as that value written in the formula. A plus sign, parentheses, IF and CHOOSE hand on the cell. A3 holds 5%.
+// What a minus sign, a percent sign or an operator makes of a cell is the value of no cell, and N, TYPE and ISREF see
+// it as that value written in the formula. A plus sign, parentheses, IF and CHOOSE hand on the cell. A3 holds 5%.
 TEST(Evaluation, AValueComputedFromACellIsTheValueOfNoCell) {
     ExpectValues({
         {"TYPE(-C2)&TYPE(-A2)&TYPE(-A3)&TYPE(A3%)&TYPE(B2*1)&TYPE(A3+0)&TYPE(-(A3))", "1111111"},

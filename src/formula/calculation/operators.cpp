@@ -133,9 +133,9 @@ CalculationResult ReferenceOperatorValue() {
     return ErrorResult(ErrorConstantID::NotAvailable);
 }
 
-/// What a minus or a percent sign reads in its operand, as 0-x and x/100 read it: a logical is 1 or 0, and a cell's text
-/// that is no number, the empty one too, is 0. Only a string that is written in the formula, which those refuse, is
-/// read as a number; one that holds none becomes #VALUE!. None for an error, which stays.
+/// What a minus or a percent sign reads in its operand, as 0-x and x/100 read it: a logical is 1 or 0, and a cell's
+/// text that is no number, the empty one too, is 0. Only a string that is written in the formula, which those refuse,
+/// is read as a number; one that holds none becomes #VALUE!. None for an error, which stays.
 std::optional<double> ReadUnaryOperand(CalculationResult& result) {
     if (result.Type() == ResultType::Error)
         return std::nullopt;
