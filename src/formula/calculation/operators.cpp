@@ -26,31 +26,38 @@ bool IsArithmeticOperand(const CalculationResult& value) {
     return value.Type() == ResultType::Number || value.Type() == ResultType::Logical || IsCellText(value);
 }
 
-/// What an operator makes of a cell is the value of no cell.
+/// What an operator or a sign makes of a value is the value of no cell.
+void SetComputedNumber(CalculationResult& result, double number) {
+    result.SetNumber(number);
+    result.source = nullptr;
+    result.fromRange = false;
+}
+
+/// The left operand's place takes the result.
 template <typename Operation>
-CalculationResult ApplyArithmeticStep(const CalculationResult& left, const CalculationResult& right,
-                                      Operation operation) {
+CalculationResult ApplyArithmeticStep(CalculationResult left, const CalculationResult& right, Operation operation) {
     if (!IsArithmeticOperand(left) || !IsArithmeticOperand(right))
         return ErrorResult(ErrorConstantID::Value);
-    return NumberResult(operation(left.ToNumber(), right.ToNumber()));
+    SetComputedNumber(left, operation(left.ToNumber(), right.ToNumber()));
+    return left;
 }
 
-CalculationResult AddValues(const CalculationResult& left, const CalculationResult& right) {
-    return ApplyArithmeticStep(left, right, std::plus());
+CalculationResult AddValues(CalculationResult left, const CalculationResult& right) {
+    return ApplyArithmeticStep(std::move(left), right, std::plus());
 }
 
-CalculationResult SubtractValues(const CalculationResult& left, const CalculationResult& right) {
-    return ApplyArithmeticStep(left, right, std::minus());
+CalculationResult SubtractValues(CalculationResult left, const CalculationResult& right) {
+    return ApplyArithmeticStep(std::move(left), right, std::minus());
 }
 
-CalculationResult MultiplyValues(const CalculationResult& left, const CalculationResult& right) {
-    return ApplyArithmeticStep(left, right, std::multiplies());
+CalculationResult MultiplyValues(CalculationResult left, const CalculationResult& right) {
+    return ApplyArithmeticStep(std::move(left), right, std::multiplies());
 }
 
-CalculationResult DivideValues(const CalculationResult& left, const CalculationResult& right) {
+CalculationResult DivideValues(CalculationResult left, const CalculationResult& right) {
     if (IsArithmeticOperand(left) && IsArithmeticOperand(right) && right.ToNumber() == 0.0)
         return ErrorResult(ErrorConstantID::DivisionByZero);
-    return ApplyArithmeticStep(left, right, std::divides());
+    return ApplyArithmeticStep(std::move(left), right, std::divides());
 }
 
 CalculationResult PowerValues(const CalculationResult& left, const CalculationResult& right) {
@@ -133,24 +140,23 @@ CalculationResult ReferenceOperatorValue() {
     return ErrorResult(ErrorConstantID::NotAvailable);
 }
 
-/// What a minus or a percent sign reads in its operand, as 0-x and x/100 read it: a logical is 1 or 0, and a cell's
-/// text that is no number, the empty one too, is 0. Only a string that is written in the formula, which those refuse,
-/// is read as a number; one that holds none becomes #VALUE!. None for an error, which stays.
-std::optional<double> ReadUnaryOperand(CalculationResult& result) {
-    if (result.Type() == ResultType::Error)
-        return std::nullopt;
-    if (result.Type() != ResultType::String || IsCellText(result))
-        return result.ToNumber();
-    const std::optional<double> number = ParseDouble(result.GetString());
-    if (!number)
-        result.SetError(ErrorConstantID::Value);
-    return number;
+/// A minus or a percent sign reads its operand as 0-x and x/100 read it: a logical is 1 or 0, and a cell's text that is
+/// no number, the empty one too, is 0. Only a string that is written in the formula, which those refuse, is read as a
+/// number here, and one that holds none becomes #VALUE!. False when the operand is, or has become, an error.
+bool PrepareForUnaryOperator(CalculationResult& result) {
+    if (result.Type() == ResultType::String && !IsCellText(result)) {
+        if (const std::optional<double> number = ParseDouble(result.GetString()))
+            result.SetNumber(*number);
+        else
+            result.SetError(ErrorConstantID::Value);
+    }
+    return result.Type() != ResultType::Error;
 }
 
-/// -x is 0-x, and like it the value of no cell. Subtracting from 0 leaves no negative zero.
+/// -x is 0-x. Subtracting from 0 leaves no negative zero.
 void Negate(CalculationResult& result) {
-    if (const std::optional<double> number = ReadUnaryOperand(result))
-        result = NumberResult(0.0 - *number);
+    if (PrepareForUnaryOperator(result))
+        SetComputedNumber(result, 0.0 - result.ToNumber());
 }
 
 }  // namespace
@@ -161,13 +167,13 @@ CalculationResult EvaluateBinaryOperator(OperatorId id, CalculationResult left, 
         case OperatorId::Union:
             return ReferenceOperatorValue();
         case OperatorId::Add:
-            return AddValues(left, right);
+            return AddValues(std::move(left), right);
         case OperatorId::Subtract:
-            return SubtractValues(left, right);
+            return SubtractValues(std::move(left), right);
         case OperatorId::Multiply:
-            return MultiplyValues(left, right);
+            return MultiplyValues(std::move(left), right);
         case OperatorId::Divide:
-            return DivideValues(left, right);
+            return DivideValues(std::move(left), right);
         case OperatorId::Power:
             return PowerValues(left, right);
         case OperatorId::Concatenate:
@@ -192,14 +198,12 @@ void ApplyPrefixOperators(const Formula& operand, CalculationResult& result) {
 // x% is x/100, and like it the value of no cell. A division is exact where a product with 0.01 is not: 35% is 0.35.
 void ApplyPostfixOperators(const Formula& operand, CalculationResult& result) {
     constexpr double kHundred = 100.0;
-    if (operand.postfixOperators.empty())
+    if (operand.postfixOperators.empty() || !PrepareForUnaryOperator(result))
         return;
-    std::optional<double> number = ReadUnaryOperand(result);
-    if (!number)
-        return;
+    double number = result.ToNumber();
     for (std::size_t i = 0; i < operand.postfixOperators.size(); ++i)
-        *number /= kHundred;
-    result = NumberResult(*number);
+        number /= kHundred;
+    SetComputedNumber(result, number);
 }
 
 CalculationResult WithUnaryOperators(const Formula& operand, CalculationResult result) {
