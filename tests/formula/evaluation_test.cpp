@@ -156,7 +156,7 @@ TEST(Evaluation, ASignActsOnALogicalOrACellAsOnItsGroup) {
         {"-A2", "0"},
         {"+A2", "abc"},
         {"+A2&1", "abc1"},
-        {"A2%", "#VALUE!"},
+        {"A2%", "0"},
         {"-C2", "0"},
         {"+C2", ""},
         {"+C2+D1", "-5"},
@@ -175,6 +175,40 @@ TEST(Evaluation, ASignActsOnALogicalOrACellAsOnItsGroup) {
     ExpectResults(signs);
     EXPECT_EQ(Result("-R1C2", "", u"0.00"), "0.00");
     EXPECT_EQ(Convert("ISNUMBER(-(-IF(TRUE,TRUE)))", 2), "ISNUMBER(--IF(TRUE,TRUE))");
+}
+
+// x% reads its operand as x/100 does: a logical is 1 or 0, a cell's text that is no number, the empty one too, is 0,
+// and an error stays.
+TEST(Evaluation, APercentSignGivesWhatADivisionBy100Gives) {
+    for (const char* operand : {"C2", "A2", "B2", "D4", "A3", "B3", "A4", "D1", "IF(TRUE,C2)", "(1/0)", "35", "-A2"}) {
+        const std::string formula = std::string(operand) + "%";
+        EXPECT_EQ(ValueOf(formula), ValueOf(std::string(operand) + "/100")) << formula;
+    }
+    ExpectValues({
+        {"C2%", "0"},
+        {"A2%+1", "1"},
+        {"35%=0.35", "TRUE"},
+        {"A3%", "0.0005"},
+        {R"("50"%)", "0.5"},
+        {R"("x"%)", "#VALUE!"},
+    });
+    const OverCells percents[] = {{"R1C2%", "", "0"}, {"R1C2%", "x", "0"}, {"R1C2%%", "TRUE", "0.0001"}};
+    ExpectResults(percents);
+}
+
+// What a minus sign, a percent sign or an operator makes of a cell is the value of no cell, and N, TYPE and ISREF see
+// it as that value written in the formula. A plus sign, parentheses, IF and CHOOSE hand on the cell. A3 holds 5%.
+TEST(Evaluation, AValueComputedFromACellIsTheValueOfNoCell) {
+    ExpectValues({
+        {"TYPE(-C2)&TYPE(-A2)&TYPE(-A3)&TYPE(A3%)&TYPE(B2*1)&TYPE(A3+0)&TYPE(-(A3))", "1111111"},
+        {"N(-B2)&N(B2*1)&N(-A3)&N(A3%)&N(A3/1)&N(-B1)&N(B1%)", "-11-0.050.00050.05-20.02"},
+        {"ISREF(A1+0)&ISREF(-A1)&ISREF(A1%)&ISREF(-(A1))&ISREF(A1=1)&ISREF(A1&1)", "FALSEFALSEFALSEFALSEFALSEFALSE"},
+        {"ISREF(IF(TRUE,-A1))&ISREF(-IF(TRUE,A1))", "FALSEFALSE"},
+        {"TYPE(A3)&TYPE(+A3)&TYPE((A3))&TYPE(IF(TRUE,A3))&TYPE(CHOOSE(1,A3))", "22222"},
+        {"N(A3)&N(+A3)&N((A3))&N(IF(TRUE,A3))&N(CHOOSE(1,A3))", "00000"},
+        {"ISREF(A1)&ISREF(+A1)&ISREF((A1))&ISREF(IF(TRUE,A1))&ISREF(CHOOSE(1,A1))", "TRUETRUETRUETRUETRUE"},
+        {"ISREF(A1:B1)&ISREF(+A1:B1)&ROWS(+A1:B2)", "TRUETRUE2"},
+    });
 }
 
 TEST(Evaluation, IfAndChooseEvaluateOnlyWhatTheyChoose) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -77,9 +78,19 @@ std::string Answers(std::string_view formula, std::int32_t notation) {
            Result(formula, "1|2|3|4|5|6|7|8");
 }
 
+/// A formula as it is typed with blanks, the same without them, and its notation.
+using Spelling = std::tuple<std::string, std::string, std::int32_t>;
+
+void ExpectAnswersOfThePlainText(std::span<const Spelling> cases) {
+    for (const auto& [typed, plain, notation] : cases) {
+        EXPECT_EQ(Validate(plain, notation), "") << plain;
+        EXPECT_EQ(Answers(typed, notation), Answers(plain, notation)) << typed;
+    }
+}
+
 // Where a span begins or ends, a blank stands beside nothing it could join, and neither intersects nor is an operand.
 TEST(FormulaExports, BlanksBesideParenthesesCommasAndTheEndsChangeNothing) {
-    const std::tuple<std::string, std::string, std::int32_t> cases[] = {
+    const Spelling cases[] = {
         {"SUM( A1 )", "SUM(A1)", QV_NOTATION_A1},
         {"IF( A1>0, 1, 2 )", "IF(A1>0,1,2)", QV_NOTATION_A1},
         {"COUNTIF( $A$2:$A$20, B2)+SUM(A1 ,B1)", "COUNTIF($A$2:$A$20,B2)+SUM(A1,B1)", QV_NOTATION_A1},
@@ -96,10 +107,20 @@ TEST(FormulaExports, BlanksBesideParenthesesCommasAndTheEndsChangeNothing) {
         {"INT(PI( ))+SUM(1, ,2)+COUNT( ,\n)", "INT(PI())+SUM(1,,2)+COUNT(,)", QV_NOTATION_R1C1},
         {" \n", "", QV_NOTATION_R1C1},
     };
-    for (const auto& [typed, plain, notation] : cases) {
-        EXPECT_EQ(Validate(plain, notation), "") << plain;
-        EXPECT_EQ(Answers(typed, notation), Answers(plain, notation)) << typed;
-    }
+    ExpectAnswersOfThePlainText(cases);
+}
+
+// Before and after an operator a line break is a blank, as a space is. Between two operands it is refused.
+TEST(FormulaExports, LineBreaksBesideAnOperatorChangeNothing) {
+    const Spelling cases[] = {
+        {"B1\n+B2", "B1+B2", QV_NOTATION_A1},
+        {"A1 \r\n& \"x\"\n<>\nB1%", "A1&\"x\"<>B1%", QV_NOTATION_A1},
+        {"R[-1]C\r\n*\r\nR1C1", "R[-1]C*R1C1", QV_NOTATION_R1C1},
+        {"-\nR1C1+\n-\n1%\r>=\r2", "-R1C1+-1%>=2", QV_NOTATION_R1C1},
+        {"IF(R1C1\n>0,SUM(R1C1:R2C2)\n/\n2,{1,2}\n^2)", "IF(R1C1>0,SUM(R1C1:R2C2)/2,{1,2}^2)", QV_NOTATION_R1C1},
+        {"(R1C1\n+1)\n*R[1]C", "(R1C1+1)*R[1]C", QV_NOTATION_R1C1},
+    };
+    ExpectAnswersOfThePlainText(cases);
 }
 
 TEST(FormulaExports, ResultsAreFormattedAndErrorValuesBecomeStatuses) {

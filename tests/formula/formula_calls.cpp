@@ -18,6 +18,8 @@ using namespace ExcelFormulas;
 
 constexpr std::uint32_t kB2 = 5;
 
+}  // namespace
+
 std::string ValueOf(std::string_view text) {
     constexpr std::u16string_view kCells[5][4] = {
         {u"1", u"2", u"3", u"-5"},     {u"abc", u"TRUE", u"", u"-3"}, {u"5%", u"--5", u"", u"x"},
@@ -37,8 +39,6 @@ std::string ValueOf(std::string_view text) {
         return Shown(static_cast<QvResult>(code), nullptr);
     }
 }
-
-}  // namespace
 
 std::u16string Widen(std::string_view ascii) {
     return {ascii.begin(), ascii.end()};

@@ -32,6 +32,9 @@ std::string Update(std::string_view formula, std::uint32_t cellIndex, std::uint3
 /// "<status> at position", or nothing for a valid formula.
 std::string Validate(std::string_view formula, std::int32_t notation = QV_NOTATION_A1);
 
+/// The value, error value or array of the A1 formula `text` that stands in C3 of the table below, or its status.
+std::string ValueOf(std::string_view text);
+
 /// Expects the values, error values and arrays too, of A1 formulas that stand in C3 of this table:
 ///
 ///         A      B     C    D

@@ -214,9 +214,10 @@ TEST(Parser, ValidationLocatesTheFault) {
         {"1=<2", "<11> at 2"},
         {"SUM(1+ )", "<11> at 5"},
         {"SUM( 1 )+1E", "<11> at 8"},
-        // A line break is a blank only beside a parenthesis or a comma and at either end.
+        // A line break is a blank wherever a space is, but between two operands.
         {"A1\nB1", "<11> at 2"},
-        {"1+\r\n2", "<11> at 1"},
+        {"1%\r\n2", "<11> at 2"},
+        {"(1)\n(2)", "<11> at 3"},
         {"F((1),(2", "<11> at 6"},
         {"'a/b'!A1", "<11> at 0"},
         {"'it''s!A1", "<11> at 0"},

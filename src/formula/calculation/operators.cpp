@@ -26,12 +26,19 @@ bool IsArithmeticOperand(const CalculationResult& value) {
     return value.Type() == ResultType::Number || value.Type() == ResultType::Logical || IsCellText(value);
 }
 
-/// The result keeps the source of the left operand.
+/// What an operator or a sign makes of a value is the value of no cell.
+void SetComputedNumber(CalculationResult& result, double number) {
+    result.SetNumber(number);
+    result.source = nullptr;
+    result.fromRange = false;
+}
+
+/// The left operand's place takes the result.
 template <typename Operation>
 CalculationResult ApplyArithmeticStep(CalculationResult left, const CalculationResult& right, Operation operation) {
     if (!IsArithmeticOperand(left) || !IsArithmeticOperand(right))
         return ErrorResult(ErrorConstantID::Value);
-    left.SetNumber(operation(left.ToNumber(), right.ToNumber()));
+    SetComputedNumber(left, operation(left.ToNumber(), right.ToNumber()));
     return left;
 }
 
@@ -133,9 +140,11 @@ CalculationResult ReferenceOperatorValue() {
     return ErrorResult(ErrorConstantID::NotAvailable);
 }
 
-/// Reads a string as a number. False when the result is, or has become, an error.
+/// A minus or a percent sign reads its operand as 0-x and x/100 read it: a logical is 1 or 0, and a cell's text that is
+/// no number, the empty one too, is 0. Only a string that is written in the formula, which those refuse, is read as a
+/// number here, and one that holds none becomes #VALUE!. False when the operand is, or has become, an error.
 bool PrepareForUnaryOperator(CalculationResult& result) {
-    if (result.Type() == ResultType::String) {
+    if (result.Type() == ResultType::String && !IsCellText(result)) {
         if (const std::optional<double> number = ParseDouble(result.GetString()))
             result.SetNumber(*number);
         else
@@ -144,12 +153,10 @@ bool PrepareForUnaryOperator(CalculationResult& result) {
     return result.Type() != ResultType::Error;
 }
 
-/// -x is 0-x: a logical is 1 or 0, and a cell's text that is no number, the empty one too, is 0. Only a string that is
-/// written in the formula, which 0-x refuses, is read as a number. Subtracting from 0 leaves no negative zero.
+/// -x is 0-x. Subtracting from 0 leaves no negative zero.
 void Negate(CalculationResult& result) {
-    if (!IsCellText(result) && !PrepareForUnaryOperator(result))
-        return;
-    result.SetNumber(0.0 - result.ToNumber());
+    if (PrepareForUnaryOperator(result))
+        SetComputedNumber(result, 0.0 - result.ToNumber());
 }
 
 }  // namespace
@@ -188,14 +195,15 @@ void ApplyPrefixOperators(const Formula& operand, CalculationResult& result) {
     }
 }
 
+// x% is x/100, and like it the value of no cell. A division is exact where a product with 0.01 is not: 35% is 0.35.
 void ApplyPostfixOperators(const Formula& operand, CalculationResult& result) {
-    constexpr double kPercent = 0.01;
+    constexpr double kHundred = 100.0;
     if (operand.postfixOperators.empty() || !PrepareForUnaryOperator(result))
         return;
     double number = result.ToNumber();
     for (std::size_t i = 0; i < operand.postfixOperators.size(); ++i)
-        number *= kPercent;
-    result.SetNumber(number);
+        number /= kHundred;
+    SetComputedNumber(result, number);
 }
 
 CalculationResult WithUnaryOperators(const Formula& operand, CalculationResult result) {

@@ -15,10 +15,10 @@ CalculationResult EvaluateBinaryOperator(OperatorId id, CalculationResult left, 
 bool HasMinusSign(const Formula& operand);
 
 /// A minus sign makes of its operand what 0 minus it makes, but reads a string written in the formula as a number, and
-/// a plus sign leaves it as it is. An error stays what it is.
+/// a plus sign leaves it as it is, its source too. An error stays what it is.
 void ApplyPrefixOperators(const Formula& operand, CalculationResult& result);
 
-/// A string is read as a number first, and an error stays.
+/// A percent sign makes of its operand what a division by 100 makes, and reads it as a minus sign does.
 void ApplyPostfixOperators(const Formula& operand, CalculationResult& result);
 
 /// The one and then the other.

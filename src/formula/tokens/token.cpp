@@ -11,6 +11,11 @@ namespace {
 
 constexpr auto kNotFound = std::u16string_view::npos;
 
+/// A character that the backward scan takes as an operator before an operand: '%' ends the operand before it.
+bool IsPrefixOperator(char16_t c) {
+    return c != u' ' && c != u'%' && c != u',' && Tokenizer::EndsOperand(c);
+}
+
 std::u16string_view WithLeadingZero(Arena& arena, std::u16string_view number) {
     if (!number.starts_with(u'.'))
         return number;
@@ -56,14 +61,15 @@ int Expression::CollectPrefixOperators(const TokenContext& context, int index, B
         if (c == u' ')
             continue;
         if (TokenContext::IsLineBreak(c)) {
-            // Only a span's first blanks may hold one: they go with the operand, and no further.
+            // The blanks go with the operand where an operator stands after them or before them, or where the span
+            // begins. Between two operands a line break is no intersection, and no further blanks are taken.
             const int before = context.BeforeBlanks(index);
-            if (!context.OpensSpan(before))
+            if (prefixOperators.Empty() && !context.OpensSpan(before) && !IsPrefixOperator(context.text[before]))
                 break;
             index = before + 1;
             continue;
         }
-        if (c == u'%' || !Tokenizer::EndsOperand(c))
+        if (!IsPrefixOperator(c))
             break;
         const int end = index;
         if (index > 0 && (c == u'=' || c == u'>') && FindOperator(context.Slice(index - 1, end)) != nullptr)

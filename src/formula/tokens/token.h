@@ -28,8 +28,8 @@ struct TokenContext {
     std::u16string_view Slice(int first, int last) const { return text.substr(first, last - first + 1); }
 
     /// Blanks mean nothing where a span of the text begins, right after a '(' or a ',' and at the start of the text,
-    /// and where one ends, right before a ')' or a ',' and at the end. There a line break is a blank too; elsewhere a
-    /// space is the intersection or stands beside an operator, and a line break is refused.
+    /// where one ends, right before a ')' or a ',' and at the end, and beside an operator. In all those places a line
+    /// break is a blank too. Between two operands a space is the intersection, and a line break is refused.
     static constexpr std::u16string_view kBlanks = u" \n\r";
     static constexpr bool IsLineBreak(char16_t c) { return c == u'\n' || c == u'\r'; }
     static constexpr bool IsBlank(char16_t c) { return kBlanks.find(c) != std::u16string_view::npos; }

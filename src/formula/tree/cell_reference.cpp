@@ -65,9 +65,7 @@ void PutInOrder(AddressPart& first, AddressPart& second) {
 CalculationResult CellReference::Calculate() const {
     if (!CanCalculate())
         throw FormulaResultCode::NotSupported;
-    CalculationResult result = Value();
-    result.source = this;
-    return result;
+    return Value();
 }
 
 // The tokenizers give no workbook without a sheet.
@@ -102,7 +100,7 @@ void SingleCellRef::AddressText(TextOutput& out) const {
 }
 
 // The dashes before a number count like those before the reference. Any other text is typed as it stands. The signs
-// before the reference tell a cell's text by its source.
+// before the reference tell a cell's text by its source, and what a minus or a percent sign makes of it has none.
 CalculationResult SingleCellRef::Value() const {
     const std::size_t dashes = std::min(valueText.find_first_not_of(u'-'), valueText.size());
     CalculationResult result;
@@ -151,7 +149,9 @@ CalculationResult RangeCellRef::Value() const {
         element.source = this;
         element.fromRange = true;
     }
-    return ArrayResult(std::move(array));
+    CalculationResult result = ArrayResult(std::move(array));
+    result.source = this;
+    return result;
 }
 
 void NormaliseRangeCorners(RangeCellRef& range) {

@@ -36,8 +36,8 @@ public:
 
     bool CanCalculate() const final { return !IsOnOtherSheet(); }
 
-    /// The value of the texts that AssignCellValues has handed over, with this reference as its source. Throws
-    /// NotSupported unless it can be calculated.
+    /// The value of the texts that AssignCellValues has handed over, with this reference as its source unless a minus
+    /// or a percent sign made another value of it. Throws NotSupported unless it can be calculated.
     Calculation::CalculationResult Calculate() const;
 
     /// Adds the offset to the absolute parts, or to the relative ones. False, with the corner left as it was, when that
