@@ -47,7 +47,7 @@ enum {
     QV_SYNTAX_ERROR = 11,         /* a formula or a number format does not parse */
     QV_INVALID_REFERENCE = 18,    /* a reference names no cell */
     QV_CALCULATION_ERROR = 19,    /* the formula gives an error value, an array or no finite number */
-    QV_WRONG_ARGUMENT_COUNT = 20, /* a function has too few or too many arguments */
+    QV_WRONG_ARGUMENT_COUNT = 20, /* ValidateFormula only: a function has too few or too many arguments */
     QV_ROW_COUNT_NEEDED = 21      /* BELOW cannot be resolved without the table's row count */
 };
 
@@ -95,9 +95,9 @@ static_assert(sizeof(FilterInfo) == 56 && offsetof(FilterInfo, field16) == 16 &&
 
 /* Ordinal 5. Imports one worksheet.
  *
- * The workbook is the first of these that is given: the global block hData; the file hFile, from its position to its
- * end, where the position is left; the pSettings->inputLength bytes at pData. All three stay the caller's. pSettings
- * may be NULL.
+ * The workbook is the first of these that is given: the global block hData; the file hFile, read from its position to
+ * its end, and left positioned at its end; the pSettings->inputLength bytes at pData. All three stay the caller's.
+ * pSettings may be NULL.
  *
  * QV_OK: *phOut is a movable block that holds the host document, and pSettings has its page size. Otherwise neither
  * is changed, and the answer is QV_NOT_A_WORKBOOK, QV_OUT_OF_MEMORY, QV_READ_ERROR or QV_FAILED (which includes a
