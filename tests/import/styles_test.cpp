@@ -112,13 +112,13 @@ TEST(Styles, AFormatInheritsFromItsStyleAndItsFlagsDecideWhatApplies) {
         {"<xf xfId='0' fontId='7' fillId='0' numFmtId='0'/>",
          {700, 0xFF, {15, 30, 45, 0}, SystemTextColor, u"none", Alignment::Center, 0, 300}},
         {"<xf xmlns:z='urn:z' xfId='0' z:xfId='1' fontId='0' z:fontId='7'/>",
-         {400, 0xFF, {15, 30, 45, 0}, SystemTextColor, u"0.00", Alignment::Center, 0, 300}},
+         {400, 0xFF, {15, 30, 45, 0}, SystemTextColor, u"0%", Alignment::Center, 0, 300}},
         {"<xf xfId='0' fontId='0' borderId='1' numFmtId='164'><alignment horizontal='justify' "
          "vertical='distributed'/></xf>",
          {400, 0xFF, {0, 30, 45, 0}, 0xFF, u"#", Alignment::Justified, 1, 300}},
         {"<xf xfId='1' fontId='1' fillId='1' borderId='0' numFmtId='2' applyFont='0' applyFill='0' applyBorder='0' "
          "applyNumberFormat='0' applyAlignment='0'><alignment horizontal='right' vertical='top' indent='2'/></xf>",
-         {400, SystemWindowColor, {}, SystemTextColor, u"0.00", Alignment::Left, 0, 0}},
+         {400, SystemWindowColor, {}, SystemTextColor, u"0%", Alignment::Left, 0, 0}},
     };
     for (const auto& [xf, expected] : cases)
         EXPECT_EQ(properties(xf), expected) << xf;
@@ -150,6 +150,63 @@ TEST(Styles, Id0IsTheWorkbooksOwnCodeOrElseGeneralWhichUndoesTheStylesFormat) {
     };
     for (const auto& [ownCodes, styleId, attributes, expected] : cases)
         EXPECT_EQ(shown(ownCodes, styleId, attributes), expected) << ownCodes << " " << styleId << " " << attributes;
+}
+
+// A workbook may give a built-in id a code of its own, and then that is the id's code, for its text, for the code the
+// host gets and for whether the cell is a date. An id given twice keeps its first code, and one that it leaves out or
+// gives an empty code keeps its built-in row.
+TEST(Styles, AWorkbooksOwnCodeForABuiltInIdIsThatIdsCode) {
+    const std::string styles =
+        "<numFmts><numFmt numFmtId='1' formatCode='#,##0.00;[Red]\\-#,##0.00'/>"
+        "<numFmt numFmtId='2' formatCode='#,##0.00%'/><numFmt numFmtId='14' formatCode='dd\\.mm\\.yyyy'/>"
+        "<numFmt numFmtId='22' formatCode='0.000'/><numFmt numFmtId='49' formatCode='0.0'/>"
+        "<numFmt numFmtId='1' formatCode='0'/><numFmt numFmtId='3' formatCode=''/></numFmts>"
+        "<cellStyleXfs><xf numFmtId='2'/><xf numFmtId='10'/></cellStyleXfs>"
+        "<cellXfs><xf numFmtId='1'/><xf numFmtId='2'/><xf numFmtId='14'/><xf numFmtId='22'/><xf numFmtId='49'/>"
+        "<xf numFmtId='3'/><xf numFmtId='15'/><xf xfId='0'/><xf xfId='1'/><xf xfId='0' numFmtId='4'/></cellXfs>";
+    struct Case {
+        int style;
+        std::string value;
+        std::u16string text;
+        std::u16string hostCode;
+        bool isNumeric;
+    };
+    const Case cases[] = {
+        {0, "258961.620007466", u"258,961.62", u"#,##0.00", true},
+        {0, "-2.5", u"-2.50", u"#,##0.00", true},
+        {1, "0.318725099601594", u"31.87%", u"#,##0.00%", true},
+        {2, "42737", u"02.01.2017", u"dd\\.mm\\.yyyy", false},
+        {3, "42737.5", u"42737.500", u"0.000", true},
+        {4, "5", u"5.0", u"0.0", true},
+        {5, "1234.5", u"1,235", u"#,##0", true},
+        {6, "42737", u"2-Jan-17", u"d-mmm-yy", false},
+        {7, "0.5", u"50.00%", u"#,##0.00%", true},
+        {8, "0.5", u"50.00%", u"0.00%", true},
+        {9, "1234.5", u"1,234.50", u"#,##0.00", true},
+    };
+    std::string cells;
+    for (const Case& item : cases)
+        cells += "<c s='" + std::to_string(item.style) + "'><v>" + item.value + "</v></c>";
+    const std::vector<Cell> row = ImportSheet({SheetData(RowOf(cells)), styles}).rows.at(0);
+    ASSERT_EQ(row.size(), std::size(cases));
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const Case& item = cases[i];
+        EXPECT_EQ(std::tuple(row[i].text, row[i].numberFormat.value_or(u"none"), row[i].isNumeric),
+                  std::tuple(item.text, item.hostCode, item.isNumeric))
+            << item.style << " " << item.value;
+    }
+}
+
+// A built-in row that a style found before the numFmts were read does not keep the workbook's own code out.
+TEST(Styles, AnOwnCodeGivenAfterItsBuiltInRowWasFoundIsStillTaken) {
+    const std::string styles =
+        "<cellStyleXfs><xf numFmtId='2'/></cellStyleXfs><numFmts><numFmt numFmtId='2' formatCode='0.0%'/></numFmts>"
+        "<cellXfs><xf numFmtId='2'/><xf xfId='0'/></cellXfs>";
+    const std::vector<Cell> row =
+        ImportSheet({SheetData(RowOf("<c><v>0.25</v></c><c s='1'><v>0.25</v></c>")), styles}).rows.at(0);
+    // The style itself keeps the row it found, as any format keeps what the lists held when it was read.
+    EXPECT_EQ(row.at(0).text, u"25.0%");
+    EXPECT_EQ(row.at(1).text, u"0.25");
 }
 
 TEST(Styles, RunsKeepTheirOwnFontsAndEqualNeighboursJoin) {

@@ -66,24 +66,27 @@ const HashedString* Workbook::InternString(std::u16string_view text) {
 }
 
 void Workbook::AddCustomNumberFormat(std::uint32_t id, std::u16string_view code) {
-    if (FindNumberFormat(id) == nullptr)
-        AddNumberFormat(id, arena.Copy(code));
+    if (!ownNumberFormats.contains(id))
+        AddNumberFormat(ownNumberFormats, id, arena.Copy(code));
 }
 
 const NumberFormat* Workbook::FindNumberFormat(std::uint32_t id) {
-    if (const auto known = numberFormats.find(id); known != numberFormats.end())
+    if (const auto own = ownNumberFormats.find(id); own != ownNumberFormats.end())
+        return &own->second;
+    if (const auto known = builtinNumberFormats.find(id); known != builtinNumberFormats.end())
         return &known->second;
     const auto* builtin = FindBuiltinNumberFormat(id);
-    return builtin != nullptr ? AddNumberFormat(id, builtin->code) : nullptr;
+    return builtin != nullptr ? AddNumberFormat(builtinNumberFormats, id, builtin->code) : nullptr;
 }
 
-const NumberFormat* Workbook::AddNumberFormat(std::uint32_t id, std::u16string_view code) {
+const NumberFormat* Workbook::AddNumberFormat(CountedMap<std::uint32_t, NumberFormat>& formats, std::uint32_t id,
+                                              std::u16string_view code) {
     const NumberFormat format = {
         .code = code,
         .hostCode = code.empty() ? nullptr : InternString(ConvertNumberFormatCode(code)),
         .isDateTime = CategoryOfNumberFormat(code) == NumberFormatCategory::DateTime,
     };
-    return &numberFormats.emplace(id, format).first->second;
+    return &formats.emplace(id, format).first->second;
 }
 
 int Workbook::DefaultFontSize() const {

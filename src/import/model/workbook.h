@@ -80,9 +80,10 @@ public:
     const HashedString* InternString(std::u16string_view text);
     const QVLogFont* InternFont(const QVLogFont& font) { return &*fonts.insert(font).first; }
 
-    /// A built-in id keeps its built-in code, and any other id its first one.
+    /// The workbook's own code for an id, built-in ones included. An id that it gives twice keeps its first code.
     void AddCustomNumberFormat(std::uint32_t id, std::u16string_view code);
-    /// Null for an id that is neither built in nor added.
+    /// The workbook's own code for the id where it has given one so far, else the id's built-in row; null for an id
+    /// that is neither. A format found before the id's own code was given keeps what it found.
     const NumberFormat* FindNumberFormat(std::uint32_t id);
 
     /// Calibri of 11 points, until the styles part has been read; then the font of its Normal style.
@@ -101,7 +102,8 @@ public:
     void SettleRunFonts();
 
 private:
-    const NumberFormat* AddNumberFormat(std::uint32_t id, std::u16string_view code);
+    const NumberFormat* AddNumberFormat(CountedMap<std::uint32_t, NumberFormat>& formats, std::uint32_t id,
+                                        std::u16string_view code);
 
     struct UnsettledRun {
         RichTextRun* run;
@@ -114,7 +116,9 @@ private:
     // Trees, because a file can give any number of texts one hash.
     CountedSet<HashedString> strings{memory};
     CountedSet<QVLogFont, OrderOfBytes> fonts{memory};
-    CountedMap<std::uint32_t, NumberFormat> numberFormats{memory};
+    // Apart, so that a built-in row looked up before the workbook's own code for that id does not stand in its way.
+    CountedMap<std::uint32_t, NumberFormat> ownNumberFormats{memory};
+    CountedMap<std::uint32_t, NumberFormat> builtinNumberFormats{memory};
     const QVLogFont* defaultLogFont;
 };
 

@@ -89,8 +89,9 @@ CellFormat ConvertCellFormat(const DOM::Element& xf, const StyleLists& lists, st
     // The font and the number format are taken whatever their flags say.
     if (const auto* font = ItemNamedBy(xf, AttributeId::FontId, lists.fonts))
         format.font = *font;
-    // Some writers number their own codes from 0, and then id 0 is that code. Otherwise it is General, which is no
-    // format, so it undoes the parent's, while an id found nowhere keeps that.
+    // Some writers number their own codes from 0, so the workbook's own code for an id comes before the built-in
+    // one. Id 0 without one is General, which is no format, so it undoes the parent's, while an id found nowhere
+    // keeps that.
     const auto findNumberFormat = [&](std::u16string_view text) -> std::optional<const NumberFormat*> {
         const std::optional<std::int32_t> id = ParseInt(text);
         if (const NumberFormat* found = id ? workbook.FindNumberFormat(*id) : nullptr)
