@@ -162,7 +162,7 @@ private:
 
     void InGeneric() {
         const char16_t unit = PeekFormatChar();
-        if (IsLiteralFormatChar(unit)) {
+        if (IsLiteralFormatChar(unit) || IsTextComma(unit)) {
             pendingText += ReadFormatChar();
         } else if (unit == u'\\') {
             ++position;
@@ -177,6 +177,9 @@ private:
                 ReadPunctuation();
         }
     }
+
+    /// Once a date or time field has made this a date code, a comma is text, as a blank is: "mmm d, yyyy".
+    bool IsTextComma(char16_t unit) const { return unit == u',' && result.category == NumberFormatCategory::DateTime; }
 
     bool IsNumberSymbol(char16_t unit) const {
         if (unit == u'e')

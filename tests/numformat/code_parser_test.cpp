@@ -26,6 +26,17 @@ std::string Describe(std::u16string_view code) {
     return text;
 }
 
+/// The fragments' codes joined again, which must parse to the same fragments.
+std::u16string WrittenBack(std::u16string_view code) {
+    std::u16string written;
+    for (const NumberFormatSection& section : ParseNumberFormat(code, false).sections) {
+        written += written.empty() ? u"" : u";";
+        for (const auto& fragment : section)
+            written += fragment->GetFormatCode();
+    }
+    return written;
+}
+
 using Case = std::pair<std::u16string_view, std::string_view>;
 
 TEST(CodeParser, EveryKindOfFragmentIsReadAndWrittenBack) {
@@ -75,6 +86,28 @@ TEST(CodeParser, UpperCaseDateAndTimeLettersAreTheLowerCaseOnes) {
         EXPECT_EQ(Describe(code), fragments) << ToUtf8(code);
 }
 
+// After a date or time field a comma is text. Like every text but the literal characters, it is written back with a
+// backslash, which reads the same wherever the comma stands.
+TEST(CodeParser, ACommaAfterADateOrTimeFieldIsText) {
+    const Case cases[] = {
+        {u"mmm d, yyyy", "6<mmm>0< >6<d>0<\\, >6<yyyy>"},
+        {u"dddd, mmmm d, yyyy", "6<dddd>0<\\, >6<mmmm>0< >6<d>0<\\, >6<yyyy>"},
+        {u"[$-409]mmmm d, yyyy", "3<[$-409]>6<mmmm>0< >6<d>0<\\, >6<yyyy>"},
+        {u"h,mm", "6<h>0<\\,>M<mm>"},
+        {u"[h]:mm,,", "6<[h]>0<:>M<mm>0<\\,\\,>"},
+        {u"AM/PM,ss.0,0", "13<AM/PM>0<\\,>6<ss>8<.>7<0>0<\\,>7<0>"},
+        {u"d\\,;,", "6<d>0<\\,> ; 0<\\,>"},
+        {u"\\,d", "0<\\,>6<d>"},
+        {u"e, d", "6<e>0<\\, >6<d>"},
+        {uR"(","d)", R"(0<",">6<d>)"},
+        {u"0\\,0", "7<0>0<\\,>7<0>"},
+    };
+    for (const auto& [code, fragments] : cases) {
+        EXPECT_EQ(Describe(code), fragments) << ToUtf8(code);
+        EXPECT_EQ(Describe(WrittenBack(code)), fragments) << ToUtf8(code);
+    }
+}
+
 TEST(CodeParser, FailuresHaveAMessageAndAPosition) {
     constexpr std::string_view kEnd = "Unexpected end of input.";
     constexpr std::string_view kGeneric = "Unexpected token in generic state.";
@@ -99,11 +132,12 @@ TEST(CodeParser, FailuresHaveAMessageAndAPosition) {
         {u"0 €", 2, kGeneric},
         {u"0E0", 2, "Unexpected token in exponent state."},
         {u"h#", 1, "Number formatting symbol encountered in date / time format."},
-        {u"[h]:mm,", 6, "Number formatting symbol encountered in date / time format."},
+        {u"[h]:mm%", 6, "Number formatting symbol encountered in date / time format."},
         {u"HH#", 2, "Number formatting symbol encountered in date / time format."},
         {u"SS.0E+0", 4, "Number formatting symbol encountered in date / time format."},
         {u"0;h", 2, "Date / time formatting symbol encountered in number format."},
         {u"0 D", 2, "Date / time formatting symbol encountered in number format."},
+        {u",d", 1, "Date / time formatting symbol encountered in number format."},
         {u"#,##0 [H]", 7, "Date / time formatting symbol encountered in number format."},
         {u"#,##0 [mm]", 7, "Date / time formatting symbol encountered in number format."},
         {u"0[]", 1, "Empty square bracket content."},

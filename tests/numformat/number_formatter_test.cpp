@@ -221,6 +221,15 @@ TEST_F(NumberFormatter, UpperCaseDateAndTimeLettersAreTheLowerCaseOnes) {
     });
 }
 
+TEST_F(NumberFormatter, ACommaInADateIsText) {
+    ExpectShown({
+        {42737, u"mmm d, yyyy", "Jan 2, 2017"},
+        {42737, u"dddd, mmmm d, yyyy", "Monday, January 2, 2017"},
+        {42737, u"[$-409]mmmm d, yyyy", "January 2, 2017"},
+        {1.5, u"[h],mm", "36,00"},
+    });
+}
+
 // Until 1900-03-01 the serials count one more day than the calendar, and the weekdays do not.
 TEST_F(NumberFormatter, TheFirstSerialsKeepA29thOfFebruary1900) {
     ExpectShown({
