@@ -1,6 +1,10 @@
 #include "numformat/code_parser.h"
 
+#include <array>
 #include <optional>
+#include <string_view>
+
+#include "common/ascii.h"
 
 namespace QuorvaneFilters::Import::Parsers {
 namespace {
@@ -33,13 +37,23 @@ std::optional<DigitPlaceholderSymbol> SymbolOf(char16_t unit) {
     }
 }
 
-/// An 'm' is a month until its neighbours are known.
-std::optional<TimeFormatPart> PartOf(char16_t letter) {
+/// The part of each date and time letter, by its ASCII unit; an 'm' is a month until its neighbours are known.
+/// Writers store Y, M, D, H and S for the lower-case letters, in runs that may mix both. No other letter has an
+/// upper-case form: E is the exponent, A begins AM/PM.
+constexpr auto kPartOfLetter = [] {
     using enum TimeFormatPart;
-    constexpr std::u16string_view kLetters = u"ymdhsrge";
-    constexpr TimeFormatPart kParts[] = {Year, Month, Day, Hour, Second, EraAndYear, Era, YearOfEra};
-    const std::size_t index = kLetters.find(letter);
-    return index != std::u16string_view::npos ? std::optional(kParts[index]) : std::nullopt;
+    constexpr std::size_t kAsciiUnits = 128;
+    std::array<std::optional<TimeFormatPart>, kAsciiUnits> parts{};
+    for (const auto& [letter, part] : {std::pair{u'y', Year}, {u'm', Month}, {u'd', Day}, {u'h', Hour}, {u's', Second}})
+        parts[letter] = parts[ToAsciiUpper(letter)] = part;
+    parts[u'r'] = EraAndYear;
+    parts[u'g'] = Era;
+    parts[u'e'] = YearOfEra;
+    return parts;
+}();
+
+std::optional<TimeFormatPart> PartOf(char16_t letter) {
+    return letter < kPartOfLetter.size() ? kPartOfLetter[letter] : std::nullopt;
 }
 
 // Each of these reads the content of square brackets, which is not empty, and answers null for any other kind.
@@ -76,17 +90,25 @@ std::unique_ptr<NumberFormatFragment> ReadCondition(std::u16string_view content)
     return nullptr;
 }
 
+/// "[h]", "[mm]" or "[ss]": one letter, once or twice.
 std::unique_ptr<NumberFormatFragment> ReadElapsedTime(std::u16string_view content) {
+    constexpr std::size_t kLongestElapsed = 2;
+    const std::optional part = PartOf(content.front());
+    if (!part || content.size() > kLongestElapsed || PartOf(content.back()) != part)
+        return nullptr;
     const auto elapsed = [content](TimeFormatPart part) {
         return std::make_unique<TimeFormatFragment>(part, static_cast<std::uint32_t>(content.size()), true);
     };
-    if (content == u"h" || content == u"hh")
-        return elapsed(TimeFormatPart::Hour);
-    if (content == u"m" || content == u"mm")
-        return elapsed(TimeFormatPart::Minute);
-    if (content == u"s" || content == u"ss")
-        return elapsed(TimeFormatPart::Second);
-    return nullptr;
+    switch (*part) {
+        case TimeFormatPart::Hour:
+            return elapsed(TimeFormatPart::Hour);
+        case TimeFormatPart::Month:
+            return elapsed(TimeFormatPart::Minute);
+        case TimeFormatPart::Second:
+            return elapsed(TimeFormatPart::Second);
+        default:
+            return nullptr;
+    }
 }
 
 /// The state machine, with a function for each state. It serves one parse.
@@ -140,7 +162,7 @@ private:
 
     void InGeneric() {
         const char16_t unit = PeekFormatChar();
-        if (IsLiteralFormatChar(unit)) {
+        if (IsLiteralFormatChar(unit) || IsTextComma(unit)) {
             pendingText += ReadFormatChar();
         } else if (unit == u'\\') {
             ++position;
@@ -155,6 +177,9 @@ private:
                 ReadPunctuation();
         }
     }
+
+    /// Once a date or time field has made this a date code, a comma is text, as a blank is: "mmm d, yyyy".
+    bool IsTextComma(char16_t unit) const { return unit == u',' && result.category == NumberFormatCategory::DateTime; }
 
     bool IsNumberSymbol(char16_t unit) const {
         if (unit == u'e')

@@ -26,6 +26,17 @@ std::string Describe(std::u16string_view code) {
     return text;
 }
 
+/// The fragments' codes joined again, which must parse to the same fragments.
+std::u16string WrittenBack(std::u16string_view code) {
+    std::u16string written;
+    for (const NumberFormatSection& section : ParseNumberFormat(code, false).sections) {
+        written += written.empty() ? u"" : u";";
+        for (const auto& fragment : section)
+            written += fragment->GetFormatCode();
+    }
+    return written;
+}
+
 using Case = std::pair<std::u16string_view, std::string_view>;
 
 TEST(CodeParser, EveryKindOfFragmentIsReadAndWrittenBack) {
@@ -56,6 +67,47 @@ TEST(CodeParser, MonthsBesideHoursAndSecondsAreMinutes) {
         EXPECT_EQ(Describe(code), fragments) << ToUtf8(code);
 }
 
+TEST(CodeParser, UpperCaseDateAndTimeLettersAreTheLowerCaseOnes) {
+    const Case cases[] = {
+        {u"MM/DD/YY", "6<mm>0</>6<dd>0</>6<yy>"},
+        {u"d MMMM yyyy", "6<d>0< >6<mmmm>0< >6<yyyy>"},
+        {u"yyyy-MMM-dd", "6<yyyy>0<->6<mmm>0<->6<dd>"},
+        {u"D", "6<d>"},
+        {u"HH:MM", "6<hh>0<:>M<mm>"},
+        {u"MM:SS.0", "M<mm>0<:>6<ss>8<.>7<0>"},
+        {u"[H]:MM:SS", "6<[h]>0<:>M<mm>0<:>6<ss>"},
+        {u"[HH] [M] [MM]:[SS] [S]", "6<[hh]>0< >M<[m]>0< >M<[mm]>0<:>6<[ss]>0< >6<[s]>"},
+        {u"yYyY-Mm-dD hH:mM:Ss", "6<yyyy>0<->6<mm>0<->6<dd>0< >6<hh>0<:>M<mm>0<:>6<ss>"},
+        {u"[Hh]:[mM]", "6<[hh]>0<:>M<[mm]>"},
+        {u"H AM/PM A/P", "6<h>0< >13<AM/PM>0< >13<A/P>"},
+        {u"[HHH][Red]0", "2<[Red]>7<0>"},
+    };
+    for (const auto& [code, fragments] : cases)
+        EXPECT_EQ(Describe(code), fragments) << ToUtf8(code);
+}
+
+// After a date or time field a comma is text. Like every text but the literal characters, it is written back with a
+// backslash, which reads the same wherever the comma stands.
+TEST(CodeParser, ACommaAfterADateOrTimeFieldIsText) {
+    const Case cases[] = {
+        {u"mmm d, yyyy", "6<mmm>0< >6<d>0<\\, >6<yyyy>"},
+        {u"dddd, mmmm d, yyyy", "6<dddd>0<\\, >6<mmmm>0< >6<d>0<\\, >6<yyyy>"},
+        {u"[$-409]mmmm d, yyyy", "3<[$-409]>6<mmmm>0< >6<d>0<\\, >6<yyyy>"},
+        {u"h,mm", "6<h>0<\\,>M<mm>"},
+        {u"[h]:mm,,", "6<[h]>0<:>M<mm>0<\\,\\,>"},
+        {u"AM/PM,ss.0,0", "13<AM/PM>0<\\,>6<ss>8<.>7<0>0<\\,>7<0>"},
+        {u"d\\,;,", "6<d>0<\\,> ; 0<\\,>"},
+        {u"\\,d", "0<\\,>6<d>"},
+        {u"e, d", "6<e>0<\\, >6<d>"},
+        {uR"(","d)", R"(0<",">6<d>)"},
+        {u"0\\,0", "7<0>0<\\,>7<0>"},
+    };
+    for (const auto& [code, fragments] : cases) {
+        EXPECT_EQ(Describe(code), fragments) << ToUtf8(code);
+        EXPECT_EQ(Describe(WrittenBack(code)), fragments) << ToUtf8(code);
+    }
+}
+
 TEST(CodeParser, FailuresHaveAMessageAndAPosition) {
     constexpr std::string_view kEnd = "Unexpected end of input.";
     constexpr std::string_view kGeneric = "Unexpected token in generic state.";
@@ -74,12 +126,19 @@ TEST(CodeParser, FailuresHaveAMessageAndAPosition) {
         {u"h A/", 2, kEnd},
         {u"h AM/P", 2, kEnd},
         {u"General", 0, kGeneric},
-        {u"dd/MM", 3, kGeneric},
+        {u"dd R", 3, kGeneric},
+        {u"yyyy B1", 5, kGeneric},
+        {u"h am/pm", 2, kGeneric},
         {u"0 €", 2, kGeneric},
         {u"0E0", 2, "Unexpected token in exponent state."},
         {u"h#", 1, "Number formatting symbol encountered in date / time format."},
-        {u"[h]:mm,", 6, "Number formatting symbol encountered in date / time format."},
+        {u"[h]:mm%", 6, "Number formatting symbol encountered in date / time format."},
+        {u"HH#", 2, "Number formatting symbol encountered in date / time format."},
+        {u"SS.0E+0", 4, "Number formatting symbol encountered in date / time format."},
         {u"0;h", 2, "Date / time formatting symbol encountered in number format."},
+        {u"0 D", 2, "Date / time formatting symbol encountered in number format."},
+        {u",d", 1, "Date / time formatting symbol encountered in number format."},
+        {u"#,##0 [H]", 7, "Date / time formatting symbol encountered in number format."},
         {u"#,##0 [mm]", 7, "Date / time formatting symbol encountered in number format."},
         {u"0[]", 1, "Empty square bracket content."},
         {u"-[Red]", 2, kColor},
@@ -93,6 +152,8 @@ TEST(CodeParser, FailuresHaveAMessageAndAPosition) {
         {u"d-yyy", 2, kLength},
         {u"dmmmmmm ", 1, kLength},
         {u"hhhm", 0, kLength},
+        {u"d-YyY", 2, kLength},
+        {u"hH:MMMMMM", 3, kLength},
     };
     for (const auto& [code, position, message] : cases) {
         SCOPED_TRACE(ToUtf8(code));

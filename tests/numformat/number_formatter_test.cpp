@@ -47,7 +47,6 @@ TEST_F(NumberFormatter, GeneralFormat) {
         {-1234567890, u"", "-1.234567890e+09"},
         {-kInfinity, u"", "-inf"},
         {0.05, u"General", "0.05"},
-        {45000, u"DD/MM/YYYY", "45000"},
         {1.5, u"@", "1.5"},
         {1.5, u"[unknown]", "1.5"},
     });
@@ -202,6 +201,32 @@ TEST_F(NumberFormatter, DatesAndClockTimes) {
         {0.5, u"h:mm", "12:00"},
         {23803, u"yyyy-mm-dd", "1965-03-02"},
         {2958465.5, u"yyyy-mm-dd", "9999-12-31"},
+    });
+}
+
+TEST_F(NumberFormatter, UpperCaseDateAndTimeLettersAreTheLowerCaseOnes) {
+    ExpectShown({
+        {42737, u"MM/DD/YY", "01/02/17"},
+        {42737, u"DD/MM/YYYY", "02/01/2017"},
+        {42737, u"MM/dd/yyyy", "01/02/2017"},
+        {42737, u"M/d/yyyy", "1/2/2017"},
+        {42737, u"d MMMM yyyy", "2 January 2017"},
+        {42737, u"yyyy-MMM-dd DDDD", "2017-Jan-02 Monday"},
+        {42737, u"D", "2"},
+        {0.75, u"HH:MM", "18:00"},
+        {0.0032134017094, u"MM:SS.00", "04:37.64"},
+        {1.5, u"[H]:MM:SS", "36:00:00"},
+        {0.0625, u"[MM]:SS", "90:00"},
+        {42737.75, u"Dd/mM/yYyY hH:Mm AM/PM", "02/01/2017 06:00 PM"},
+    });
+}
+
+TEST_F(NumberFormatter, ACommaInADateIsText) {
+    ExpectShown({
+        {42737, u"mmm d, yyyy", "Jan 2, 2017"},
+        {42737, u"dddd, mmmm d, yyyy", "Monday, January 2, 2017"},
+        {42737, u"[$-409]mmmm d, yyyy", "January 2, 2017"},
+        {1.5, u"[h],mm", "36,00"},
     });
 }
 

@@ -29,8 +29,9 @@ TEST(NumberFormatServices, TheFirstNumberOfATextIsRead) {
 TEST(NumberFormatServices, TheFirstSymbolDecidesTheCategory) {
     using enum NumberFormatCategory;
     const std::pair<std::u16string_view, NumberFormatCategory> cases[] = {
-        {u"@;%", Number},      {u"ss.000", DateTime}, {u"e", DateTime}, {u"[h]", DateTime},
-        {u"[ss].0", DateTime}, {u"[x]", None},        {u"d,", None},    {u"", None},
+        {u"@;%", Number},      {u"ss.000", DateTime}, {u"e", DateTime},  {u"[h]", DateTime},
+        {u"[ss].0", DateTime}, {u"[x]", None},        {u"d,", DateTime}, {u",d", None},
+        {u"YY", DateTime},     {u"[H]", DateTime},    {u"", None},
     };
     for (const auto& [code, category] : cases)
         EXPECT_EQ(CategoryOfNumberFormat(code), category) << ToUtf8(code);
@@ -44,6 +45,11 @@ TEST(NumberFormatServices, TheHostGetsAReducedFirstSection) {
         {u"[$€-407]# ?/?\\x\"y\"", "\"€\"# #/#\\x\"y\""},
         {u"[$£]#,##0.00", "\"£\"#,##0.00"},
         {u"d/m/yy [h]:mm AM/PMgerb1", "d/m/yy [h]:mm AM/PM"},
+        {u"MM/DD/YYYY [H]:MM:SS", "mm/dd/yyyy [h]:mm:ss"},
+        {u"[$-409]dddd, mmmm d, yyyy", "dddd\\, mmmm d\\, yyyy"},
+        {u"[$-F800]dddd\\,\\ mmmm\\ dd\\,\\ yyyy", "dddd\\, mmmm dd\\, yyyy"},
+        {u"ge, d", "\\, d"},
+        {u"0\\,0", "0\\,0"},
         {u"[unknown]", ""},
         {u"1", ""},
     };
@@ -56,7 +62,10 @@ TEST(NumberFormatServices, TheHostGetsAReducedFirstSection) {
 TEST(NumberFormatExports, ValidationAnswersWithAPosition) {
     FormatCellValue(u"1", u"0[Red]");  // A failure that is cached still has its position.
     const std::tuple<const char16_t*, QvResult, std::uint32_t> cases[] = {
-        {u"", QV_OK, 0}, {u"[Red]0", QV_OK, 0}, {u"0[Red]", QV_SYNTAX_ERROR, 2}, {nullptr, QV_FAILED, 99}};
+        {u"", QV_OK, 0},           {u"[Red]0", QV_OK, 0},      {u"0[Red]", QV_SYNTAX_ERROR, 2},
+        {u"DD/MM/YYYY", QV_OK, 0}, {u"mmm d, yyyy", QV_OK, 0}, {u"#,##0 D", QV_SYNTAX_ERROR, 6},
+        {nullptr, QV_FAILED, 99},
+    };
     for (const auto& [code, result, expectedPosition] : cases) {
         std::uint32_t position = 99;
         EXPECT_EQ(ValidateNumberFormat(code, &position), result);
