@@ -102,7 +102,7 @@ Formula* TreeBuilder::MakeReference(const ::CellReference& token) {
     if (direction != Direction::None)
         return arena.Make<RangeCellRef>(direction, textPosition);
     const auto parse = context.notation == ReferenceStyle::A1 ? ParseA1Address : ParseR1C1Address;
-    if (!second.column.present && !second.row.present)
+    if (!second.HasParts())
         return arena.Make<SingleCellRef>(prefix, parse(first), textPosition);
     auto* range = arena.Make<RangeCellRef>(prefix, parse(first), parse(second), textPosition);
     NormaliseRangeCorners(*range);

@@ -58,6 +58,13 @@ struct WrittenPart {
 struct WrittenAddress {
     WrittenPart column;
     WrittenPart row;
+
+    /// False for the second corner of a single cell.
+    bool HasParts() const { return column.present || row.present; }
+    /// A range's second corner has the parts of its first: a cell after a cell, a column after a column.
+    bool HasPartsOf(const WrittenAddress& other) const {
+        return column.present == other.column.present && row.present == other.row.present;
+    }
 };
 
 /// What stands before the '!' of a reference. Each text is empty when it is not given.
@@ -65,6 +72,8 @@ struct SheetPrefix {
     std::u16string_view workbook;
     std::u16string_view sheet;
     std::u16string_view lastSheet;
+
+    bool IsGiven() const { return !workbook.empty() || !sheet.empty(); }
 };
 
 /// Appends the text as it is written between two such quotes.

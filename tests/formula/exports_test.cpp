@@ -123,6 +123,24 @@ TEST(FormulaExports, LineBreaksBesideAnOperatorChangeNothing) {
     ExpectAnswersOfThePlainText(cases);
 }
 
+// Blanks beside the colon of a range are blanks beside an operator: the two corners still make the range, whose cells
+// are listed, summed and moved as one.
+TEST(FormulaExports, BlanksBesideTheColonOfARangeChangeNothing) {
+    const Spelling cases[] = {
+        {"A1: B1", "A1:B1", QV_NOTATION_A1},
+        {"SUM(A1:\nB2)+SUM(B2 :\r\n A1)", "SUM(A1:B2)+SUM(B2:A1)", QV_NOTATION_A1},
+        {"$A$1 \r:  $B$2 C1", "$A$1:$B$2 C1", QV_NOTATION_A1},
+        {"-'My S'!A1:\r B2%", "-'My S'!A1:B2%", QV_NOTATION_A1},
+        {"R1C1: R2C2", "R1C1:R2C2", QV_NOTATION_R1C1},
+        {"SUM(R1C1: R1C2)", "SUM(R1C1:R1C2)", QV_NOTATION_R1C1},
+        {"SUM(R[1]C :\rR1C1)*2", "SUM(R[1]C:R1C1)*2", QV_NOTATION_R1C1},
+        {"SUM(R1C1\n:\nR[1]C,R1C1 : R1C1)", "SUM(R1C1:R[1]C,R1C1:R1C1)", QV_NOTATION_R1C1},
+        {"Sheet1!R1C1:\r\nR2C2", "Sheet1!R1C1:R2C2", QV_NOTATION_R1C1},
+        {"R1: R2+C1 :C[1]", "R1:R2+C1:C[1]", QV_NOTATION_R1C1},
+    };
+    ExpectAnswersOfThePlainText(cases);
+}
+
 TEST(FormulaExports, ResultsAreFormattedAndErrorValuesBecomeStatuses) {
     EXPECT_EQ(Result("SUM(R1C1:R2C2)-R3C1*SUM(BELOW)", "1000|200|30|4.5|2|3|4|unused", u"#,##0.00"), "1,220.50");
     EXPECT_EQ(Result("RC&1", "a", u"0.00"), "a1");

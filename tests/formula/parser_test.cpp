@@ -254,6 +254,21 @@ TEST(Parser, ValidationLocatesTheFault) {
         EXPECT_EQ(Validate(formula), expected) << formula;
 }
 
+// A colon with a blank after it is read as an operator, and is blamed as one when no operand follows it.
+TEST(Parser, AColonBeforeABlankIsBlamedAsAnOperator) {
+    const std::tuple<std::string, std::int32_t, std::string> cases[] = {
+        {"$A$1: ", QV_NOTATION_A1, "<11> at 4"},
+        {"SUM($A$1:\n)", QV_NOTATION_A1, "<11> at 8"},
+        {"R[-1]C:\r\n1E", QV_NOTATION_R1C1, "<11> at 6"},
+        // After the range, what does not read is blamed as after any operand.
+        {"'My S'!A1: B2 x", QV_NOTATION_A1, "<11> at 14"},
+        {"A1:\nB1\nC1", QV_NOTATION_A1, "<11> at 6"},
+        {"R1C1: R2C2\rR3C3", QV_NOTATION_R1C1, "<11> at 10"},
+    };
+    for (const auto& [formula, notation, expected] : cases)
+        EXPECT_EQ(Validate(formula, notation), expected) << formula;
+}
+
 TEST(Parser, SyntaxErrorsCarryTheirMessages) {
     using namespace ExcelFormulas;
     const std::tuple<std::u16string_view, std::uint32_t, std::string_view> cases[] = {

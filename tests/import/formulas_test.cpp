@@ -22,6 +22,7 @@ TEST(ImportedFormulas, BecomeR1C1OrAreDroppedWhileTheValueStays) {
         {"SUM(A1:$C$3)", u"SUM(R[-1]C[-1]:R3C3)", true},
         {"SUM(\n A1 ,$C$3 )&#13;\n", u"SUM(R[-1]C[-1],R3C3)", true},
         {"B1\n+A1&#13;\n*2", u"R[-1]C[0]+R[-1]C[-1]*2", true},
+        {"SUM(A1:&#13;\n B3)", u"SUM(R[-1]C[-1]:R[1]C[0])", true},
         {"A1&amp;\"x\"", u"R[-1]C[-1]&\"x\"", false},
         {"[2]Data!$A$1+[1]Data!$A$1", u"'[my böok%00.xlsx]Data'!R1C1+'[1]Data'!R1C1", true},
         {"Total&amp;1", u"", true},

@@ -106,8 +106,10 @@ void CellReferenceTokenizer::EndR1C1Part(char16_t c) {
     Enter(State::AfterLetter);
 }
 
+// A colon with a blank after it is left to the operand that follows, which takes it with the blanks around it, as it
+// takes any operator; the parser joins the two corners again.
 void CellReferenceTokenizer::EndAddress(char16_t c) {
-    if (c == u':' && !inSecondAddress && !AtEnd()) {
+    if (c == u':' && !inSecondAddress && !AtEnd() && !TokenContext::IsBlank(PeekCharacter())) {
         inSecondAddress = true;
         state = State::AddressStart;
     } else if (IsComplete()) {
@@ -142,6 +144,6 @@ void CellReferenceTokenizer::Enter(State next) {
 bool CellReferenceTokenizer::IsComplete() const {
     const auto& [firstColumn, firstRow] = fields.first;
     if (inSecondAddress)
-        return fields.second.column.present == firstColumn.present && fields.second.row.present == firstRow.present;
+        return fields.second.HasPartsOf(fields.first);
     return !IsA1() || (firstColumn.present && firstRow.present);
 }

@@ -51,6 +51,15 @@ Expression* RecognizeAt(const TokenContext& context, int start, int end) {
     return NameTokenizer::StartsName(c) ? RecognizeName(context, start, end) : nullptr;
 }
 
+/// Whether the operand is the second corner of the reference before it, which then takes it.
+bool JoinsRange(const ArenaVector<Expression*>& filled, const Expression& operand) {
+    if (filled.Empty() || operand.Type() != FormulaTokenType::CellReference)
+        return false;
+    Expression& before = *filled[filled.size() - 1];
+    return before.Type() == FormulaTokenType::CellReference &&
+           static_cast<CellReference&>(before).TakeSecondCorner(static_cast<const CellReference&>(operand));
+}
+
 }  // namespace
 
 // Only the first character that is neither an operator nor a line break needs a trial: an operand further on would not
@@ -112,7 +121,10 @@ bool ExpressionConcatenation::FillOperandGaps(const TokenContext& context) {
                 context.SetErrorPosition(gapStart);
                 return false;
             }
-            take(operand);
+            if (JoinsRange(filled, *operand))
+                gapStart = operand->lastIndex + 1;
+            else
+                take(operand);
         }
         return true;
     };

@@ -116,6 +116,21 @@ CellReference::CellReference(const TokenContext& context, int start, int end, co
     CollectOperators(context, end, Blanks::Intersection);
 }
 
+bool CellReference::TakeSecondCorner(const CellReference& next) {
+    const auto isAddress = [](const Fields& reference) {
+        return reference.direction == ExcelFormulas::Direction::None && !reference.second.HasParts();
+    };
+    const bool joinedByRange = !next.followsComma && next.prefixOperators.size() == 1 &&
+                               next.prefixOperators[0].text == OperatorOf(OperatorId::Range).symbol;
+    if (!isAddress(fields) || !isAddress(next.fields) || !postfixOperators.Empty() || !joinedByRange ||
+        next.fields.prefix.IsGiven() || !next.fields.first.HasPartsOf(fields.first))
+        return false;
+    fields.second = next.fields.first;
+    postfixOperators = next.postfixOperators;
+    lastIndex = next.lastIndex;
+    return true;
+}
+
 Constant::Constant(FormulaTokenType type, const TokenContext& context, int start, int end, std::u16string_view text)
     : Expression(type, start), text(text) {
     CollectOperators(context, end, Blanks::Dropped);

@@ -170,6 +170,10 @@ public:
 
     CellReference(const TokenContext& context, int start, int end, const Fields& fields);
 
+    /// Takes `next` as the second corner where nothing but the range operator and blanks stand between them, and the
+    /// two would read as one range without the blanks: A1 : B1 is A1:B1. False, with nothing changed, elsewhere.
+    bool TakeSecondCorner(const CellReference& next);
+
     Fields fields;
 };
 

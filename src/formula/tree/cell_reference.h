@@ -32,7 +32,7 @@ class CellReference : public Formula {
 public:
     /// Whether a sheet or a workbook stands before it. The formula's table is one sheet, so such a reference is
     /// printed, but never moved or calculated.
-    bool IsOnOtherSheet() const { return !prefix.workbook.empty() || !prefix.sheet.empty(); }
+    bool IsOnOtherSheet() const { return prefix.IsGiven(); }
 
     bool CanCalculate() const final { return !IsOnOtherSheet(); }
 
