@@ -90,25 +90,19 @@ std::unique_ptr<NumberFormatFragment> ReadCondition(std::u16string_view content)
     return nullptr;
 }
 
-/// "[h]", "[mm]" or "[ss]": one letter, once or twice.
+/// "[h]", "[mm]" or "[ss]": a letter of the hour, the minute or the second, once or twice. In brackets an 'm' can
+/// only be the minutes.
 std::unique_ptr<NumberFormatFragment> ReadElapsedTime(std::u16string_view content) {
+    using enum TimeFormatPart;
     constexpr std::size_t kLongestElapsed = 2;
-    const std::optional part = PartOf(content.front());
+    std::optional part = PartOf(content.front());
     if (!part || content.size() > kLongestElapsed || PartOf(content.back()) != part)
         return nullptr;
-    const auto elapsed = [content](TimeFormatPart part) {
-        return std::make_unique<TimeFormatFragment>(part, static_cast<std::uint32_t>(content.size()), true);
-    };
-    switch (*part) {
-        case TimeFormatPart::Hour:
-            return elapsed(TimeFormatPart::Hour);
-        case TimeFormatPart::Month:
-            return elapsed(TimeFormatPart::Minute);
-        case TimeFormatPart::Second:
-            return elapsed(TimeFormatPart::Second);
-        default:
-            return nullptr;
-    }
+    if (*part == Month)
+        part = Minute;
+    if (*part != Hour && *part != Minute && *part != Second)
+        return nullptr;
+    return std::make_unique<TimeFormatFragment>(*part, static_cast<std::uint32_t>(content.size()), true);
 }
 
 /// The state machine, with a function for each state. It serves one parse.
